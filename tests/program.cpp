@@ -1,0 +1,272 @@
+#include "program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Generous: these bound a hang, they do not measure speed.
+constexpr auto PATIENCE = 10s;
+
+// In the child: default signal handling and an empty mask, as a shell would give a program.
+[[noreturn]] void exec_program(const std::string& folder)
+{
+    for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
+        std::signal(signal_number, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (chdir(folder.c_str()) == 0) {
+        execl(ARBMINIM_PROGRAM, "arbminim", static_cast<char*>(nullptr));
+    }
+    _exit(127);
+}
+
+void write_all(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ASSERT_GT(n, 0) << std::strerror(errno);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// Appends what fd has to text, waiting up to wait for the first byte; false at end of data.
+bool read_into(int fd, std::string& text, std::chrono::milliseconds wait)
+{
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(wait.count())) <= 0) {
+        return true;
+    }
+    std::array<char, 4096> buffer{};
+    const ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n <= 0) {
+        return n < 0 && errno == EINTR;
+    }
+    text.append(buffer.data(), static_cast<std::size_t>(n));
+    return true;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+WorkFolder::WorkFolder(const std::optional<std::string>& graph)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "arbminim-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+    }
+    path_ = pattern;
+    if (graph) {
+        add_file("arbminim.txt", *graph);
+    }
+}
+
+WorkFolder::~WorkFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string WorkFolder::add_file(const std::string& name, const std::string& content) const
+{
+    const std::string file = path_ + "/" + name;
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+}
+
+Finished run_without_terminal(const WorkFolder& folder, const std::string& input)
+{
+    int to_program[2];
+    int from_program[2];
+    if (pipe(to_program) != 0 || pipe(from_program) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        dup2(to_program[0], STDIN_FILENO);
+        dup2(from_program[1], STDOUT_FILENO);
+        close(to_program[0]);
+        close(to_program[1]);
+        close(from_program[0]);
+        close(from_program[1]);
+        exec_program(folder.path());
+    }
+    close(to_program[0]);
+    close(from_program[1]);
+    const auto old_pipe_action = std::signal(SIGPIPE, SIG_IGN);
+    write_all(to_program[1], input);
+    close(to_program[1]);
+    std::signal(SIGPIPE, old_pipe_action);
+
+    Finished finished{"", 0};
+    const auto deadline = Clock::now() + PATIENCE;
+    while (read_into(from_program[0], finished.output, 100ms)) {
+        if (Clock::now() > deadline) {
+            ADD_FAILURE() << "the program did not end by itself; output so far: " << finished.output;
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    close(from_program[0]);
+    waitpid(pid, &finished.wait_status, 0);
+    return finished;
+}
+
+TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file)
+{
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+        ADD_FAILURE() << "openpty: " << std::strerror(errno);
+        return;
+    }
+    tcgetattr(slave_, &initial_mode_);
+    pid_ = fork();
+    if (pid_ == 0) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        const int input = stdin_file ? open(stdin_file->c_str(), O_RDONLY) : slave_;
+        dup2(input, STDIN_FILENO);
+        dup2(slave_, STDOUT_FILENO);
+        dup2(slave_, STDERR_FILENO);
+        close(master_);
+        close(slave_);
+        exec_program(folder.path());
+    }
+}
+
+TerminalSession::~TerminalSession()
+{
+    if (pid_ > 0 && !exited_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    close(master_);
+    close(slave_);
+}
+
+void TerminalSession::type(const std::string& keys) const
+{
+    write_all(master_, keys);
+}
+
+void TerminalSession::read_available(std::chrono::milliseconds wait)
+{
+    read_into(master_, screen_, wait);
+}
+
+bool TerminalSession::wait_for_text(const std::string& text, int count)
+{
+    const auto deadline = Clock::now() + PATIENCE;
+    while (occurrences(screen_, text) < static_cast<std::size_t>(count)) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        read_available(50ms);
+    }
+    return true;
+}
+
+bool TerminalSession::wait_for_screen(const std::string& expected)
+{
+    const auto deadline = Clock::now() + PATIENCE;
+    while (screen_ != expected) {
+        if (Clock::now() > deadline || screen_.size() > expected.size()) {
+            return false;
+        }
+        read_available(50ms);
+    }
+    return true;
+}
+
+bool TerminalSession::wait_for_key_mode() const
+{
+    const auto deadline = Clock::now() + PATIENCE;
+    while ((mode().c_lflag & ICANON) != 0) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+std::optional<int> TerminalSession::wait_for_exit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            read_available(0ms);
+            return status;
+        }
+        if (Clock::now() > deadline) {
+            return std::nullopt;
+        }
+        read_available(10ms);
+    }
+}
+
+termios TerminalSession::mode() const
+{
+    termios current{};
+    tcgetattr(slave_, &current);
+    return current;
+}
+
+std::string TerminalSession::unread_input() const
+{
+    termios raw = mode();
+    raw.c_lflag &= ~tcflag_t{ICANON};
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(slave_, TCSANOW, &raw);
+    std::string unread;
+    std::array<char, 256> buffer{};
+    // With VMIN and VTIME 0 a read returns at once, with 0 when nothing is left.
+    for (ssize_t n = read(slave_, buffer.data(), buffer.size()); n > 0;
+         n = read(slave_, buffer.data(), buffer.size())) {
+        unread.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    return unread;
+}
+
+bool same_mode(const termios& a, const termios& b)
+{
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 && cfgetispeed(&a) == cfgetispeed(&b) &&
+           cfgetospeed(&a) == cfgetospeed(&b);
+}

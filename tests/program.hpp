@@ -1,0 +1,76 @@
+// Runs the built program as a user would: in a folder of its own, either with
+// no terminal at all or on a fresh pseudo-terminal that the test types into.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include <sys/types.h>
+#include <termios.h>
+
+// A fresh folder holding arbminim.txt (unless graph is nullopt); removed with the object.
+class WorkFolder {
+public:
+    explicit WorkFolder(const std::optional<std::string>& graph);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes a file into the folder and returns its full path.
+    std::string add_file(const std::string& name, const std::string& content) const;
+
+private:
+    std::string path_;
+};
+
+struct Finished {
+    std::string output;
+    int wait_status; // as waitpid reports it
+};
+
+// Runs the program in its own session, so it has no controlling terminal,
+// with input on standard input. Fails the test if it does not end by itself.
+Finished run_without_terminal(const WorkFolder& folder, const std::string& input);
+
+// The program running on a pseudo-terminal whose slave side the test also holds,
+// so that the terminal's mode and unread input can be inspected after the exit.
+class TerminalSession {
+public:
+    // stdin_file: when given, standard input comes from that file instead of the terminal.
+    explicit TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file = std::nullopt);
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    // Sends bytes as keys typed on the terminal, in one write.
+    void type(const std::string& keys) const;
+    // Reads the screen until it holds text count times; false if that did not happen in time.
+    bool wait_for_text(const std::string& text, int count = 1);
+    // Reads the screen until it equals expected; false if it did not in time.
+    bool wait_for_screen(const std::string& expected);
+    // Waits until the program has put the terminal into single-key mode.
+    bool wait_for_key_mode() const;
+    // Waits for the program to end; nullopt if it is still running after timeout.
+    std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+    // Everything written to the terminal so far.
+    const std::string& screen() const { return screen_; }
+    termios mode() const;
+    const termios& initial_mode() const { return initial_mode_; }
+    // Input the program left unread on the terminal. Changes the mode, so call it last.
+    std::string unread_input() const;
+    pid_t pid() const { return pid_; }
+
+private:
+    void read_available(std::chrono::milliseconds wait);
+
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t pid_ = -1;
+    bool exited_ = false;
+    termios initial_mode_{};
+    std::string screen_;
+};
+
+bool same_mode(const termios& a, const termios& b);
