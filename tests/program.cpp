@@ -146,7 +146,8 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
     return finished;
 }
 
-TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file)
+TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file,
+                                 const std::optional<std::string>& stdout_file)
 {
     if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
         ADD_FAILURE() << "openpty: " << std::strerror(errno);
@@ -159,7 +160,8 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
         ioctl(slave_, TIOCSCTTY, 0);
         const int input = stdin_file ? open(stdin_file->c_str(), O_RDONLY) : slave_;
         dup2(input, STDIN_FILENO);
-        dup2(slave_, STDOUT_FILENO);
+        const int output = stdout_file ? open(stdout_file->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : slave_;
+        dup2(output, STDOUT_FILENO);
         dup2(slave_, STDERR_FILENO);
         close(master_);
         close(slave_);

@@ -38,8 +38,10 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
 // so that the terminal's mode and unread input can be inspected after the exit.
 class TerminalSession {
 public:
-    // stdin_file: when given, standard input comes from that file instead of the terminal.
-    explicit TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file = std::nullopt);
+    // When given, standard input comes from stdin_file and standard output goes to
+    // stdout_file instead of the terminal.
+    explicit TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file = std::nullopt,
+                             const std::optional<std::string>& stdout_file = std::nullopt);
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;

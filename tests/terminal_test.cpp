@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <sys/wait.h>
@@ -53,6 +55,18 @@ TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
         << session.screen();
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "k", 0);
+}
+
+TEST(Terminal, RedirectedOutputGetsNoControlCodesWhileTheTerminalIsCleared)
+{
+    const WorkFolder folder(EXAMPLE);
+    const std::string results = folder.path() + "/results";
+    TerminalSession session(folder, folder.add_file("start", "1\n"), results);
+    ASSERT_TRUE(session.wait_for_screen(CLEAR)) << session.screen();
+    press_key_and_expect_clean_end(session, "k", 0);
+    std::ifstream file(results, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(written, "ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 ");
 }
 
 TEST(Terminal, KeyTypedAheadOfTheResultsEndsTheWait)
