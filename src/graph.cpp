@@ -125,8 +125,11 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
             return reject_graph();
         }
         if (!is_table_node(x) || !is_table_node(y)) {
-            std::fprintf(messages, "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32 "\n",
-                         record, is_table_node(x) ? y : x, MAX_NODE);
+            const std::int32_t outside = is_table_node(x) ? y : x;
+            std::fprintf(messages,
+                         "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32
+                         "\n",
+                         record, outside, MAX_NODE);
             return reject_graph();
         }
         cost_matrix[y][x] = cost;

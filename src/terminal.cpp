@@ -45,8 +45,9 @@ void restore_terminal()
 extern "C" void restore_and_reraise(int signal_number)
 {
     restore_terminal();
-    std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
+    // Neither call can fail for a signal that was just delivered.
+    (void)std::signal(signal_number, SIG_DFL);
+    (void)std::raise(signal_number);
 }
 
 // Routes the fatal signals through restore_and_reraise, except those the caller chose to ignore.

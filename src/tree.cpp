@@ -15,22 +15,34 @@ void seed_tree(std::int32_t start)
     }
 }
 
+// The loops below copy node_count and the running choice into locals: every table
+// holds 32-bit integers, so a write to one would make the compiler reread the others.
+
 std::int32_t select_nearest(std::int32_t& node)
 {
-    last_link_cost = NO_EDGE;
-    for (std::int32_t i = 1; i <= node_count; ++i) {
-        if (nearest_tree_node[i] != 0 && cost_matrix[i][nearest_tree_node[i]] < last_link_cost) {
-            last_link_cost = cost_matrix[i][nearest_tree_node[i]];
-            node = i;
+    const std::int32_t n = node_count;
+    std::int32_t cheapest = NO_EDGE;
+    std::int32_t chosen = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t tree_node = nearest_tree_node[i];
+        if (tree_node != 0 && cost_matrix[i][tree_node] < cheapest) {
+            cheapest = cost_matrix[i][tree_node];
+            chosen = i;
         }
     }
-    return last_link_cost;
+    if (chosen != 0) {
+        node = chosen;
+    }
+    last_link_cost = cheapest;
+    return cheapest;
 }
 
 void update_nearest(std::int32_t new_node)
 {
-    for (std::int32_t i = 1; i <= node_count; ++i) {
-        if (nearest_tree_node[i] != 0 && cost_matrix[i][new_node] < cost_matrix[i][nearest_tree_node[i]]) {
+    const std::int32_t n = node_count;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t tree_node = nearest_tree_node[i];
+        if (tree_node != 0 && cost_matrix[i][new_node] < cost_matrix[i][tree_node]) {
             nearest_tree_node[i] = new_node;
         }
     }

@@ -35,60 +35,61 @@ TEST_P(DialogueTest, PrintsExactlyAndEndsByItself)
 const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 const std::string TRIANGLE = "3 3\n1 2 5\n1 3 5\n2 3 5\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Program, DialogueTest,
-    testing::Values(
-        DialogueCase{"example_from_1", EXAMPLE, "1\n",
-                     "ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 ", 0},
-        DialogueCase{"example_from_2", EXAMPLE, "2\n",
-                     "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ", 0},
-        DialogueCase{"example_from_3", EXAMPLE, "3",
-                     "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 3 0 2 ", 0},
-        DialogueCase{"example_from_4", EXAMPLE, "  4  \n",
-                     "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 4 2 0 ", 0},
-        DialogueCase{"triangle_from_1", TRIANGLE, "1\n",
-                     "ok\nnodul de inceput costul este 10\narborele de cost minimal 0 1 1 ", 0},
-        DialogueCase{"triangle_from_3", TRIANGLE, "3\n",
-                     "ok\nnodul de inceput costul este 10\narborele de cost minimal 3 3 0 ", 0},
-        DialogueCase{"negative_and_zero_costs", "3 3 1 2 -2 2 3 0 1 3 4", "1\n",
-                     "ok\nnodul de inceput costul este -2\narborele de cost minimal 0 1 2 ", 0},
-        DialogueCase{"one_node", "1 0", "1\n", "ok\nnodul de inceput costul este 0\narborele de cost minimal 0 ", 0},
-        DialogueCase{"no_nodes", "0 0", "7\n", "ok\nnodul de inceput costul este 0\narborele de cost minimal ", 0},
-        DialogueCase{"no_nodes_and_no_start_node", "0 0", "",
-                     "ok\nnodul de inceput costul este 0\narborele de cost minimal ", 0},
-        DialogueCase{"missing_file", std::nullopt, "1\n",
-                     "error!!nodul de inceput costul este 0\narborele de cost minimal ", 1},
-        DialogueCase{"start_node_in_hexadecimal", EXAMPLE, "0x3\n",
-                     "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 3 0 2 ", 0},
-        // 010 is octal 8, outside the graph, so the start node is asked for again.
-        DialogueCase{"start_node_asked_again", EXAMPLE, "010\nabc 1\n-1\n2\n",
-                     "ok\nnodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
-                     "nodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
-                     "nodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
-                     "nodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ",
-                     0},
-        DialogueCase{"no_start_node_before_end_of_input", EXAMPLE, "",
-                     "ok\nnodul de inceput \nnu s-a primit niciun nod de inceput valid\n", 1},
-        DialogueCase{"only_invalid_start_nodes", EXAMPLE, "5\n9",
-                     "ok\nnodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
-                     "nodul de inceput \nnu s-a primit niciun nod de inceput valid\n",
-                     1},
-        DialogueCase{"rejected_node_count", "25 0", "1\n",
-                     "ok\ngraf respins: numarul de noduri 25 nu este intre 0 si 19\n"
-                     "nodul de inceput costul este 0\narborele de cost minimal ",
-                     1},
-        DialogueCase{"rejected_short_file", "4 5\n1 2 3\n", "1\n",
-                     "ok\ngraf respins: muchia 2 lipseste sau nu este valida\n"
-                     "nodul de inceput costul este 0\narborele de cost minimal ",
-                     1},
-        DialogueCase{"rejected_node_number", "4 1\n1 21 3\n", "1\n",
-                     "ok\ngraf respins: muchia 1 are nodul 21, in afara intervalului 0..19\n"
-                     "nodul de inceput costul este 0\narborele de cost minimal ",
-                     1},
-        DialogueCase{"not_connected", "5 2\n1 2 3\n4 5 1\n", "2\n",
-                     "ok\nnodul de inceput \ngraful nu este conex; noduri neatinse: 3 4 5\n"
-                     "costul este 3\narborele de cost minimal 2 0 0 0 0 ",
-                     1}),
-    [](const testing::TestParamInfo<DialogueCase>& info) { return std::string(info.param.name); });
+const DialogueCase DIALOGUE_CASES[] = {
+    DialogueCase{"example_from_1", EXAMPLE, "1\n",
+                 "ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 ", 0},
+    DialogueCase{"example_from_2", EXAMPLE, "2\n",
+                 "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ", 0},
+    DialogueCase{"example_from_3", EXAMPLE, "3",
+                 "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 3 0 2 ", 0},
+    DialogueCase{"example_from_4", EXAMPLE, "  4  \n",
+                 "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 4 2 0 ", 0},
+    DialogueCase{"triangle_from_1", TRIANGLE, "1\n",
+                 "ok\nnodul de inceput costul este 10\narborele de cost minimal 0 1 1 ", 0},
+    DialogueCase{"triangle_from_3", TRIANGLE, "3\n",
+                 "ok\nnodul de inceput costul este 10\narborele de cost minimal 3 3 0 ", 0},
+    DialogueCase{"negative_and_zero_costs", "3 3 1 2 -2 2 3 0 1 3 4", "1\n",
+                 "ok\nnodul de inceput costul este -2\narborele de cost minimal 0 1 2 ", 0},
+    DialogueCase{"one_node", "1 0", "1\n", "ok\nnodul de inceput costul este 0\narborele de cost minimal 0 ", 0},
+    DialogueCase{"no_nodes", "0 0", "7\n", "ok\nnodul de inceput costul este 0\narborele de cost minimal ", 0},
+    DialogueCase{"no_nodes_and_no_start_node", "0 0", "",
+                 "ok\nnodul de inceput costul este 0\narborele de cost minimal ", 0},
+    DialogueCase{"missing_file", std::nullopt, "1\n",
+                 "error!!nodul de inceput costul este 0\narborele de cost minimal ", 1},
+    DialogueCase{"start_node_in_hexadecimal", EXAMPLE, "0x3\n",
+                 "ok\nnodul de inceput costul este 4\narborele de cost minimal 3 3 0 2 ", 0},
+    // 010 is octal 8, outside the graph, so the start node is asked for again.
+    DialogueCase{"start_node_asked_again", EXAMPLE, "010\nabc 1\n-1\n2\n",
+                 "ok\nnodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
+                 "nodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
+                 "nodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
+                 "nodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ",
+                 0},
+    DialogueCase{"no_start_node_before_end_of_input", EXAMPLE, "",
+                 "ok\nnodul de inceput \nnu s-a primit niciun nod de inceput valid\n", 1},
+    DialogueCase{"only_invalid_start_nodes", EXAMPLE, "5\n9",
+                 "ok\nnodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
+                 "nodul de inceput \nnu s-a primit niciun nod de inceput valid\n",
+                 1},
+    DialogueCase{"rejected_node_count", "25 0", "1\n",
+                 "ok\ngraf respins: numarul de noduri 25 nu este intre 0 si 19\n"
+                 "nodul de inceput costul este 0\narborele de cost minimal ",
+                 1},
+    DialogueCase{"rejected_short_file", "4 5\n1 2 3\n", "1\n",
+                 "ok\ngraf respins: muchia 2 lipseste sau nu este valida\n"
+                 "nodul de inceput costul este 0\narborele de cost minimal ",
+                 1},
+    DialogueCase{"rejected_node_number", "4 1\n1 21 3\n", "1\n",
+                 "ok\ngraf respins: muchia 1 are nodul 21, in afara intervalului 0..19\n"
+                 "nodul de inceput costul este 0\narborele de cost minimal ",
+                 1},
+    DialogueCase{"not_connected", "5 2\n1 2 3\n4 5 1\n", "2\n",
+                 "ok\nnodul de inceput \ngraful nu este conex; noduri neatinse: 3 4 5\n"
+                 "costul este 3\narborele de cost minimal 2 0 0 0 0 ",
+                 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, DialogueTest, testing::ValuesIn(DIALOGUE_CASES),
+                         [](const testing::TestParamInfo<DialogueCase>& info) { return std::string(info.param.name); });
 
 } // namespace

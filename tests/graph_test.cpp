@@ -31,27 +31,46 @@ TEST_P(ReaderTest, ReadsInTurnAndLeavesTheRestUnread)
     std::fclose(in);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    IntegerSyntax, ReaderTest,
-    testing::Values(
-        ReaderCase{"42", {42}, ""}, ReaderCase{"010", {8}, ""}, ReaderCase{"0x1A", {26}, ""},
-        ReaderCase{"0X1a", {26}, ""}, ReaderCase{"-7", {-7}, ""}, ReaderCase{"+3", {3}, ""},
-        ReaderCase{"-0x10", {-16}, ""}, ReaderCase{"0", {0}, ""}, ReaderCase{"-0", {0}, ""},
-        // A 0 not followed by an octal digit or x is a number of its own.
-        ReaderCase{"09", {0, 9}, ""}, ReaderCase{"018", {1, 8}, ""}, ReaderCase{"0a", {0, std::nullopt}, "a"},
-        ReaderCase{" \t\n\v\f\r 5 ", {5}, " "}, ReaderCase{"1 2\n3", {1, 2, 3}, ""},
-        ReaderCase{"12abc", {12, std::nullopt}, "abc"}, ReaderCase{"0x1g", {1, std::nullopt}, "g"},
-        // Failures: no digit where one is needed, or no number at all.
-        ReaderCase{"abc", {std::nullopt}, "abc"}, ReaderCase{"- 5", {std::nullopt}, " 5"},
-        ReaderCase{"-\n5", {std::nullopt}, "\n5"}, ReaderCase{"+-1", {std::nullopt}, "-1"},
-        ReaderCase{"0xg", {std::nullopt}, "g"}, ReaderCase{"0x", {std::nullopt}, ""},
-        ReaderCase{"", {std::nullopt}, ""}, ReaderCase{"  \n", {std::nullopt}, ""},
-        // The 32-bit signed range, and just beyond it.
-        ReaderCase{"2147483647", {2147483647}, ""}, ReaderCase{"-2147483648", {INT32_MIN}, ""},
-        ReaderCase{"-0x80000000", {INT32_MIN}, ""}, ReaderCase{"017777777777", {2147483647}, ""},
-        ReaderCase{"2147483648 1", {std::nullopt}, " 1"}, ReaderCase{"-2147483649", {std::nullopt}, ""},
-        ReaderCase{"0x80000000", {std::nullopt}, ""}, ReaderCase{"0x100000000", {std::nullopt}, ""},
-        ReaderCase{"99999999999999999999999", {std::nullopt}, ""}));
+const ReaderCase READER_CASES[] = {
+    ReaderCase{"42", {42}, ""},
+    ReaderCase{"010", {8}, ""},
+    ReaderCase{"0x1A", {26}, ""},
+    ReaderCase{"0X1a", {26}, ""},
+    ReaderCase{"-7", {-7}, ""},
+    ReaderCase{"+3", {3}, ""},
+    ReaderCase{"-0x10", {-16}, ""},
+    ReaderCase{"0", {0}, ""},
+    ReaderCase{"-0", {0}, ""},
+    // A 0 not followed by an octal digit or x is a number of its own.
+    ReaderCase{"09", {0, 9}, ""},
+    ReaderCase{"018", {1, 8}, ""},
+    ReaderCase{"0a", {0, std::nullopt}, "a"},
+    ReaderCase{" \t\n\v\f\r 5 ", {5}, " "},
+    ReaderCase{"1 2\n3", {1, 2, 3}, ""},
+    ReaderCase{"12abc", {12, std::nullopt}, "abc"},
+    ReaderCase{"0x1g", {1, std::nullopt}, "g"},
+    // Failures: no digit where one is needed, or no number at all.
+    ReaderCase{"abc", {std::nullopt}, "abc"},
+    ReaderCase{"- 5", {std::nullopt}, " 5"},
+    ReaderCase{"-\n5", {std::nullopt}, "\n5"},
+    ReaderCase{"+-1", {std::nullopt}, "-1"},
+    ReaderCase{"0xg", {std::nullopt}, "g"},
+    ReaderCase{"0x", {std::nullopt}, ""},
+    ReaderCase{"", {std::nullopt}, ""},
+    ReaderCase{"  \n", {std::nullopt}, ""},
+    // The 32-bit signed range, and just beyond it.
+    ReaderCase{"2147483647", {2147483647}, ""},
+    ReaderCase{"-2147483648", {INT32_MIN}, ""},
+    ReaderCase{"-0x80000000", {INT32_MIN}, ""},
+    ReaderCase{"017777777777", {2147483647}, ""},
+    ReaderCase{"2147483648 1", {std::nullopt}, " 1"},
+    ReaderCase{"-2147483649", {std::nullopt}, ""},
+    ReaderCase{"0x80000000", {std::nullopt}, ""},
+    ReaderCase{"0x100000000", {std::nullopt}, ""},
+    ReaderCase{"99999999999999999999999", {std::nullopt}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(IntegerSyntax, ReaderTest, testing::ValuesIn(READER_CASES));
 
 const char* const EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 
@@ -125,22 +144,23 @@ TEST_P(RejectedFileTest, SaysWhyAndLeavesTheTablesEmpty)
     EXPECT_EQ(cost_matrix, decltype(cost_matrix){}) << "no cell of a rejected file may remain";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loader, RejectedFileTest,
-    testing::Values(
-        RejectCase{"", "graf respins: numarul de noduri lipseste sau nu este valid\n"},
-        RejectCase{"four 5", "graf respins: numarul de noduri lipseste sau nu este valid\n"},
-        RejectCase{"20 0", "graf respins: numarul de noduri 20 nu este intre 0 si 19\n"},
-        RejectCase{"-1 0", "graf respins: numarul de noduri -1 nu este intre 0 si 19\n"},
-        RejectCase{"4", "graf respins: numarul de muchii lipseste sau nu este valid\n"},
-        RejectCase{"4 - 1 2 3", "graf respins: numarul de muchii lipseste sau nu este valid\n"},
-        // Too few records: the first one is stored, then the whole file goes.
-        RejectCase{"4 2 1 2 3", "graf respins: muchia 2 lipseste sau nu este valida\n"},
-        RejectCase{"4 2 1 2 3 1 3", "graf respins: muchia 2 lipseste sau nu este valida\n"},
-        RejectCase{"4 1 1 2 x", "graf respins: muchia 1 lipseste sau nu este valida\n"},
-        RejectCase{"4 1 1 2 2147483648", "graf respins: muchia 1 lipseste sau nu este valida\n"},
-        RejectCase{"4 2 1 2 3 1 20 3", "graf respins: muchia 2 are nodul 20, in afara intervalului 0..19\n"},
-        RejectCase{"4 1 -1 2 3", "graf respins: muchia 1 are nodul -1, in afara intervalului 0..19\n"},
-        RejectCase{"4 1 1 99 3", "graf respins: muchia 1 are nodul 99, in afara intervalului 0..19\n"}));
+const RejectCase REJECT_CASES[] = {
+    RejectCase{"", "graf respins: numarul de noduri lipseste sau nu este valid\n"},
+    RejectCase{"four 5", "graf respins: numarul de noduri lipseste sau nu este valid\n"},
+    RejectCase{"20 0", "graf respins: numarul de noduri 20 nu este intre 0 si 19\n"},
+    RejectCase{"-1 0", "graf respins: numarul de noduri -1 nu este intre 0 si 19\n"},
+    RejectCase{"4", "graf respins: numarul de muchii lipseste sau nu este valid\n"},
+    RejectCase{"4 - 1 2 3", "graf respins: numarul de muchii lipseste sau nu este valid\n"},
+    // Too few records: the first one is stored, then the whole file goes.
+    RejectCase{"4 2 1 2 3", "graf respins: muchia 2 lipseste sau nu este valida\n"},
+    RejectCase{"4 2 1 2 3 1 3", "graf respins: muchia 2 lipseste sau nu este valida\n"},
+    RejectCase{"4 1 1 2 x", "graf respins: muchia 1 lipseste sau nu este valida\n"},
+    RejectCase{"4 1 1 2 2147483648", "graf respins: muchia 1 lipseste sau nu este valida\n"},
+    RejectCase{"4 2 1 2 3 1 20 3", "graf respins: muchia 2 are nodul 20, in afara intervalului 0..19\n"},
+    RejectCase{"4 1 -1 2 3", "graf respins: muchia 1 are nodul -1, in afara intervalului 0..19\n"},
+    RejectCase{"4 1 1 99 3", "graf respins: muchia 1 are nodul 99, in afara intervalului 0..19\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, RejectedFileTest, testing::ValuesIn(REJECT_CASES));
 
 } // namespace

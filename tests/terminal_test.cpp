@@ -51,7 +51,8 @@ TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, folder.add_file("start", "1\n"));
-    ASSERT_TRUE(session.wait_for_screen(CLEAR + "ok\r\nnodul de inceput costul este 4\r\narborele de cost minimal 0 3 1 2 "))
+    ASSERT_TRUE(
+        session.wait_for_screen(CLEAR + "ok\r\nnodul de inceput costul este 4\r\narborele de cost minimal 0 3 1 2 "))
         << session.screen();
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "k", 0);
@@ -103,16 +104,28 @@ TEST_P(KeyTest, IsOneKeyPressAndLeavesNothingBehind)
     press_key_and_expect_clean_end(session, GetParam().bytes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminal, KeyTest,
-    testing::Values(KeyCase{"enter", "\r"}, KeyCase{"escape_alone", "\x1b"}, KeyCase{"up_arrow", "\x1b[A"},
-                    KeyCase{"f1_application_mode", "\x1bOP"}, KeyCase{"f5", "\x1b[15~"},
-                    KeyCase{"shift_f5", "\x1b[15;2~"}, KeyCase{"linux_console_f1", "\x1b[[A"},
-                    KeyCase{"alt_x", "\x1bx"}, KeyCase{"alt_up", "\x1b\x1b[A"},
-                    KeyCase{"letter_with_breve", "\xc4\x83"}, KeyCase{"euro_sign", "\xe2\x82\xac"},
-                    KeyCase{"ctrl_c", "\x03"}, KeyCase{"ctrl_z", "\x1a"}, KeyCase{"ctrl_backslash", "\x1c"},
-                    KeyCase{"ctrl_d", "\x04"}, KeyCase{"ctrl_s", "\x13"}, KeyCase{"ctrl_v", "\x16"}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+const KeyCase KEY_CASES[] = {
+    KeyCase{"enter", "\r"},
+    KeyCase{"escape_alone", "\x1b"},
+    KeyCase{"up_arrow", "\x1b[A"},
+    KeyCase{"f1_application_mode", "\x1bOP"},
+    KeyCase{"f5", "\x1b[15~"},
+    KeyCase{"shift_f5", "\x1b[15;2~"},
+    KeyCase{"linux_console_f1", "\x1b[[A"},
+    KeyCase{"alt_x", "\x1bx"},
+    KeyCase{"alt_up", "\x1b\x1b[A"},
+    KeyCase{"letter_with_breve", "\xc4\x83"},
+    KeyCase{"euro_sign", "\xe2\x82\xac"},
+    KeyCase{"ctrl_c", "\x03"},
+    KeyCase{"ctrl_z", "\x1a"},
+    KeyCase{"ctrl_backslash", "\x1c"},
+    KeyCase{"ctrl_d", "\x04"},
+    KeyCase{"ctrl_s", "\x13"},
+    KeyCase{"ctrl_v", "\x16"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Terminal, KeyTest, testing::ValuesIn(KEY_CASES),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 class SignalTest : public testing::TestWithParam<int> {};
 
@@ -162,22 +175,33 @@ TEST_P(ScreenTest, ShowsEachMessageOnALineOfItsOwn)
     press_key_and_expect_clean_end(session, " ", c.exit_status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminal, ScreenTest,
-    testing::Values(
-        ScreenCase{"missing_file", std::nullopt, {"1\r"},
-                   "error!!nodul de inceput 1\r\ncostul este 0\r\narborele de cost minimal ", 1},
-        ScreenCase{"start_node_asked_again", EXAMPLE, {"9\r", "2\r"},
-                   "ok\r\nnodul de inceput 9\r\nnod de inceput invalid; noduri valide: 1..4\r\n"
-                   "nodul de inceput 2\r\ncostul este 4\r\narborele de cost minimal 3 0 2 2 ",
-                   0},
-        // Ctrl-D on an empty line ends standard input.
-        ScreenCase{"input_ended", EXAMPLE, {"\x04"},
-                   "ok\r\nnodul de inceput \r\nnu s-a primit niciun nod de inceput valid\r\n", 1},
-        ScreenCase{"not_connected", "3 1 1 2 4", {"1\r"},
-                   "ok\r\nnodul de inceput 1\r\ngraful nu este conex; noduri neatinse: 3\r\n"
-                   "costul este 4\r\narborele de cost minimal 0 1 0 ",
-                   1}),
-    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+const ScreenCase SCREEN_CASES[] = {
+    ScreenCase{"missing_file",
+               std::nullopt,
+               {"1\r"},
+               "error!!nodul de inceput 1\r\ncostul este 0\r\narborele de cost minimal ",
+               1},
+    ScreenCase{"start_node_asked_again",
+               EXAMPLE,
+               {"9\r", "2\r"},
+               "ok\r\nnodul de inceput 9\r\nnod de inceput invalid; noduri valide: 1..4\r\n"
+               "nodul de inceput 2\r\ncostul este 4\r\narborele de cost minimal 3 0 2 2 ",
+               0},
+    // Ctrl-D on an empty line ends standard input.
+    ScreenCase{"input_ended",
+               EXAMPLE,
+               {"\x04"},
+               "ok\r\nnodul de inceput \r\nnu s-a primit niciun nod de inceput valid\r\n",
+               1},
+    ScreenCase{"not_connected",
+               "3 1 1 2 4",
+               {"1\r"},
+               "ok\r\nnodul de inceput 1\r\ngraful nu este conex; noduri neatinse: 3\r\n"
+               "costul este 4\r\narborele de cost minimal 0 1 0 ",
+               1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Terminal, ScreenTest, testing::ValuesIn(SCREEN_CASES),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 } // namespace

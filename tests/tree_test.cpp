@@ -47,26 +47,38 @@ std::string path_of_19_nodes(std::int32_t cost)
     return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Builder, TreeTest,
-    testing::Values(
-        TreeCase{EXAMPLE, 1, true, 4, {0, 3, 1, 2}}, TreeCase{EXAMPLE, 2, true, 4, {3, 0, 2, 2}},
-        TreeCase{EXAMPLE, 3, true, 4, {3, 3, 0, 2}}, TreeCase{EXAMPLE, 4, true, 4, {3, 4, 2, 0}},
-        // Equal costs: the lowest-numbered node is chosen, and a node keeps its earlier tree neighbour.
-        TreeCase{TRIANGLE, 1, true, 10, {0, 1, 1}}, TreeCase{TRIANGLE, 3, true, 10, {3, 3, 0}},
-        TreeCase{"3 3  1 2 -2  2 3 0  1 3 4", 1, true, -2, {0, 1, 2}},
-        // A replaced record counts with its last cost.
-        TreeCase{"3 3  1 2 1  2 3 1  1 2 9", 1, true, 10, {0, 1, 2}},
-        TreeCase{"1 0", 1, true, 0, {0}},
-        // A link of the largest cost is no link at all.
-        TreeCase{"2 1  1 2 2147483647", 1, false, 0, {0, 0}},
-        TreeCase{"2 1  1 2 2147483646", 2, true, 2147483646, {2, 0}},
-        // Not connected: the tree grows as far as it can, and nothing is added for the missing links.
-        TreeCase{"5 2  1 2 3  4 5 1", 1, false, 3, {0, 1, 0, 0, 0}},
-        TreeCase{"5 2  1 2 3  4 5 1", 5, false, 1, {0, 0, 0, 5, 0}},
-        // The sum outgrows 32 bits, in both directions.
-        TreeCase{path_of_19_nodes(2147483646), 1, true, 38654705628, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
-        TreeCase{path_of_19_nodes(INT32_MIN), 19, true, -38654705664, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0}}));
+const TreeCase TREE_CASES[] = {
+    TreeCase{EXAMPLE, 1, true, 4, {0, 3, 1, 2}},
+    TreeCase{EXAMPLE, 2, true, 4, {3, 0, 2, 2}},
+    TreeCase{EXAMPLE, 3, true, 4, {3, 3, 0, 2}},
+    TreeCase{EXAMPLE, 4, true, 4, {3, 4, 2, 0}},
+    // Equal costs: the lowest-numbered node is chosen, and a node keeps its earlier tree neighbour.
+    TreeCase{TRIANGLE, 1, true, 10, {0, 1, 1}},
+    TreeCase{TRIANGLE, 3, true, 10, {3, 3, 0}},
+    TreeCase{"3 3  1 2 -2  2 3 0  1 3 4", 1, true, -2, {0, 1, 2}},
+    // A replaced record counts with its last cost.
+    TreeCase{"3 3  1 2 1  2 3 1  1 2 9", 1, true, 10, {0, 1, 2}},
+    TreeCase{"1 0", 1, true, 0, {0}},
+    // A link of the largest cost is no link at all.
+    TreeCase{"2 1  1 2 2147483647", 1, false, 0, {0, 0}},
+    TreeCase{"2 1  1 2 2147483646", 2, true, 2147483646, {2, 0}},
+    // Not connected: the tree grows as far as it can, and nothing is added for the missing links.
+    TreeCase{"5 2  1 2 3  4 5 1", 1, false, 3, {0, 1, 0, 0, 0}},
+    TreeCase{"5 2  1 2 3  4 5 1", 5, false, 1, {0, 0, 0, 5, 0}},
+    // The sum outgrows 32 bits, in both directions.
+    TreeCase{path_of_19_nodes(2147483646),
+             1,
+             true,
+             38654705628,
+             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+    TreeCase{path_of_19_nodes(INT32_MIN),
+             19,
+             true,
+             -38654705664,
+             {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Builder, TreeTest, testing::ValuesIn(TREE_CASES));
 
 TEST(Builder, UnreachedNodesStayOutsideTheTree)
 {
