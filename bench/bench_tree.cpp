@@ -54,7 +54,13 @@ void builder_on_complete_graph(benchmark::State& state)
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(builder_on_complete_graph)->Arg(2)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(19)->Complexity(benchmark::oNSquared);
+BENCHMARK(builder_on_complete_graph)
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+        for (const int n : {2, 4, 8, 12, 16, 19}) {
+            bench->Arg(n);
+        }
+    })
+    ->Complexity(benchmark::oNSquared);
 
 void loader_on_complete_19_node_file(benchmark::State& state)
 {
