@@ -42,6 +42,7 @@ void restore_terminal()
     }
 }
 
+// C linkage, as a signal handler should have. It only restores the mode and re-raises.
 extern "C" void restore_and_reraise(int signal_number)
 {
     restore_terminal();

@@ -20,6 +20,13 @@ const std::string PROMPT = "nodul de inceput ";
 const std::string EXAMPLE_SCREEN =
     CLEAR + "ok\r\nnodul de inceput 1\r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ";
 
+// Types keys once the start-node prompt is on screen.
+void answer_prompt(TerminalSession& session, const std::string& keys)
+{
+    ASSERT_TRUE(session.wait_for_text(PROMPT)) << "no prompt: " << session.screen();
+    session.type(keys);
+}
+
 // Presses one more key, then expects a normal end with status, the mode as found and no input left over.
 void press_key_and_expect_clean_end(TerminalSession& session, const std::string& key, int status)
 {
@@ -74,8 +81,7 @@ TEST(Terminal, KeyTypedAheadOfTheResultsEndsTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
-    ASSERT_TRUE(session.wait_for_text(PROMPT));
-    session.type("1\rq");
+    answer_prompt(session, "1\rq");
     const std::optional<int> wait_status = session.wait_for_exit(10s);
     ASSERT_TRUE(wait_status.has_value()) << session.screen();
     EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
@@ -98,8 +104,7 @@ TEST_P(KeyTest, IsOneKeyPressAndLeavesNothingBehind)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
-    ASSERT_TRUE(session.wait_for_text(PROMPT));
-    session.type("1\r");
+    answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
     press_key_and_expect_clean_end(session, GetParam().bytes, 0);
 }
@@ -133,8 +138,7 @@ TEST_P(SignalTest, DuringTheWaitRestoresTheModeAndEndsBySignal)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
-    ASSERT_TRUE(session.wait_for_text(PROMPT));
-    session.type("1\r");
+    answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), GetParam());
     const std::optional<int> wait_status = session.wait_for_exit(10s);
