@@ -73,7 +73,8 @@ bool read_int(std::FILE* in, std::int32_t& value)
         return false;
     }
 
-    // One past the largest magnitude: enough to tell an overflow, small enough never to wrap.
+    // Past 2^32 a number is out of range whatever follows, so accumulating stops
+    // there and the magnitude cannot wrap however many digits come.
     constexpr std::uint64_t magnitude_cap = std::uint64_t{1} << 32;
     std::uint64_t magnitude = 0;
     for (int digit = digit_value(c, base); digit >= 0; digit = digit_value(c, base)) {
@@ -86,7 +87,7 @@ bool read_int(std::FILE* in, std::int32_t& value)
 
     const std::int64_t signed_value =
         negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (magnitude >= magnitude_cap || signed_value < INT32_MIN || signed_value > INT32_MAX) {
+    if (signed_value < INT32_MIN || signed_value > INT32_MAX) {
         return false;
     }
     value = static_cast<std::int32_t>(signed_value);
