@@ -4,7 +4,6 @@
 // Bounds-checked tables (_GLIBCXX_ASSERTIONS) stop the run at any access outside them.
 #include "dialogue.hpp"
 #include "graph.hpp"
-#include "graph_text.hpp"
 #include "tree.hpp"
 
 #include <algorithm>
@@ -118,8 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view typed = split == std::string_view::npos ? "1\n" : bytes.substr(split + 1);
 
     static std::FILE* const discard = std::fopen("/dev/null", "w");
-    clear_tables();
-    start_node = 0;
 
     std::FILE* graph_file = stream_over(graph);
     const bool accepted = load_graph_from(graph_file, discard);
@@ -128,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(node_count >= 0 && node_count <= MAX_NODE, "a node count the tables cannot hold");
 
     std::FILE* typed_file = stream_over(typed);
-    const bool complete = run_tree_dialogue(typed_file, discard, false);
+    const DialogueEnd end = run_tree_dialogue(typed_file, discard, false);
+    const bool complete = end == DialogueEnd::complete_tree;
     std::fclose(typed_file);
     if (node_count > 0 && start_node >= 1 && start_node <= node_count) {
         check_tree(complete);

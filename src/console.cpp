@@ -1,5 +1,6 @@
 // The console driver: clear the screen, load the graph, hold the dialogue on
-// standard input and output, and wait for one key on the terminal.
+// standard input and output, and wait for one key on the terminal. The clear and
+// the wait are for a dialogue seen on the screen, so output sent elsewhere skips both.
 // The exit status is 0 only when a complete result was printed.
 #include "dialogue.hpp"
 #include "graph.hpp"
@@ -9,11 +10,16 @@
 
 int main()
 {
-    clear_screen();
+    const bool on_screen = output_is_on_screen();
+    if (on_screen) {
+        clear_screen();
+    }
     const bool graph_accepted = load_graph();
-    const bool tree_complete = run_tree_dialogue(stdin, stdout, typed_lines_are_echoed());
+    const DialogueEnd end = run_tree_dialogue(stdin, stdout, typed_lines_are_echoed());
     // Results that could not be written are no success.
     const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
-    wait_for_key();
-    return graph_accepted && tree_complete && written ? 0 : 1;
+    if (on_screen) {
+        wait_for_key(end != DialogueEnd::no_start_node);
+    }
+    return graph_accepted && end == DialogueEnd::complete_tree && written ? 0 : 1;
 }

@@ -3,21 +3,17 @@
 #include "graph.hpp"
 #include "tree.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cinttypes>
 
 std::int32_t start_node = 0;
 
 namespace {
 
-// The streams of the dialogue under way, as run_tree_dialogue was given them.
-std::FILE* input = nullptr;
-std::FILE* output = nullptr;
-bool input_echoed = false;
-// Whether the cursor stands at the start of a line, so that a message needs no line end first.
-bool at_line_start = true;
-
 // Consumes the rest of the current input line; returns '\n', or EOF when input ended first.
-int skip_rest_of_line()
+int skip_rest_of_line(std::FILE* input)
 {
     int c = std::getc(input);
     while (c != '\n' && c != EOF) {
@@ -27,32 +23,35 @@ int skip_rest_of_line()
 }
 
 // Prompts for the start node and reads it, discarding the rest of its line.
-bool read_start_node()
+// Sets at_line_start to whether the output now stands at the start of a line.
+bool read_start_node(std::FILE* input, std::FILE* output, bool typed_lines_echoed, bool& at_line_start)
 {
     std::fputs("nodul de inceput ", output);
     std::fflush(output);
-    const bool is_number = read_int(input, start_node);
-    at_line_start = skip_rest_of_line() == '\n' && input_echoed;
+    StreamBytes typed{input};
+    const bool is_number = read_int(typed, start_node) == ReadResult::number;
+    at_line_start = skip_rest_of_line(input) == '\n' && typed_lines_echoed;
     return is_number;
 }
 
-// Moves to a fresh line for a message, unless the cursor is there already.
-void begin_message()
+// Moves to a fresh line for a message, unless the output stands there already.
+void begin_message(std::FILE* output, bool at_line_start)
 {
     if (!at_line_start) {
         std::fputc('\n', output);
     }
-    at_line_start = true;
 }
 
 // Asks until a node of the graph is given; false when input ends first.
-bool ask_start_node()
+bool ask_start_node(std::FILE* input, std::FILE* output, bool typed_lines_echoed, bool& at_line_start)
 {
     for (;;) {
-        if (read_start_node() && start_node >= 1 && start_node <= node_count) {
+        if (read_start_node(input, output, typed_lines_echoed, at_line_start) && start_node >= 1 &&
+            start_node <= node_count) {
             return true;
         }
-        begin_message();
+        begin_message(output, at_line_start);
+        at_line_start = true;
         if (std::feof(input) != 0 || std::ferror(input) != 0) {
             std::fputs("nu s-a primit niciun nod de inceput valid\n", output);
             return false;
@@ -61,9 +60,9 @@ bool ask_start_node()
     }
 }
 
-void report_unreached_nodes()
+void report_unreached_nodes(std::FILE* output, bool at_line_start)
 {
-    begin_message();
+    begin_message(output, at_line_start);
     std::fputs("graful nu este conex; noduri neatinse:", output);
     for (std::int32_t i = 1; i <= node_count; ++i) {
         if (nearest_tree_node[i] != 0) {
@@ -73,36 +72,45 @@ void report_unreached_nodes()
     std::fputc('\n', output);
 }
 
-void print_tree()
+// Both result lines, formatted in one buffer and written at once: printf per number
+// would cost more than building the tree.
+void print_tree(std::FILE* output)
 {
-    std::fprintf(output, "costul este %" PRId64 "\n", total_cost);
-    std::fputs("arborele de cost minimal ", output);
+    constexpr char COST_LABEL[] = "costul este ";
+    constexpr char TREE_LABEL[] = "arborele de cost minimal ";
+    // The labels, the widest 64-bit cost and line end, and the widest parent with its blank for each node.
+    std::array<char, sizeof COST_LABEL + 21 + sizeof TREE_LABEL + 12 * MAX_NODE> text{};
+    char* at = std::copy_n(COST_LABEL, sizeof COST_LABEL - 1, text.data());
+    at = std::to_chars(at, text.data() + text.size(), total_cost).ptr;
+    *at++ = '\n';
+    at = std::copy_n(TREE_LABEL, sizeof TREE_LABEL - 1, at);
     for (std::int32_t j = 1; j <= node_count; ++j) {
-        std::fprintf(output, "%" PRId32 " ", parent[j]);
+        at = std::to_chars(at, text.data() + text.size(), parent[j]).ptr;
+        *at++ = ' ';
     }
+    std::fwrite(text.data(), 1, static_cast<std::size_t>(at - text.data()), output);
 }
 
 } // namespace
 
-bool run_tree_dialogue(std::FILE* dialogue_input, std::FILE* dialogue_output, bool typed_lines_echoed)
+DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed)
 {
-    input = dialogue_input;
-    output = dialogue_output;
-    input_echoed = typed_lines_echoed;
-    at_line_start = true;
+    start_node = 0;
+    bool at_line_start = true;
     if (node_count == 0) {
         // Any answer gives the empty tree, so the start node is asked for but not checked.
-        read_start_node();
-        print_tree();
-        return true;
+        read_start_node(input, output, typed_lines_echoed, at_line_start);
+        total_cost = 0;
+        print_tree(output);
+        return DialogueEnd::complete_tree;
     }
-    if (!ask_start_node()) {
-        return false;
+    if (!ask_start_node(input, output, typed_lines_echoed, at_line_start)) {
+        return DialogueEnd::no_start_node;
     }
     const bool complete = build_tree(start_node);
     if (!complete) {
-        report_unreached_nodes();
+        report_unreached_nodes(output, at_line_start);
     }
-    print_tree();
-    return complete;
+    print_tree(output);
+    return complete ? DialogueEnd::complete_tree : DialogueEnd::partial_tree;
 }

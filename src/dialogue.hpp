@@ -8,8 +8,14 @@
 
 extern std::int32_t start_node;
 
-// Prompts on dialogue_output and reads dialogue_input until a node of the graph
-// is given (any answer will do for an empty graph), then grows the tree and
-// prints it. typed_lines_echoed tells whether the Enter of a typed line already
-// ended that line on the output. Returns whether the complete tree was printed.
-bool run_tree_dialogue(std::FILE* dialogue_input, std::FILE* dialogue_output, bool typed_lines_echoed);
+enum class DialogueEnd {
+    complete_tree, // every node joined the tree
+    partial_tree,  // printed, but some nodes could not be reached
+    no_start_node, // input ended before a node of the graph was given; no tree printed
+};
+
+// Prompts on output and reads input until a node of the graph is given (any
+// answer will do for an empty graph), then grows the tree and prints it; the
+// tree's line is left open. typed_lines_echoed tells whether the Enter of a typed
+// line already ended that line on the output.
+DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed);

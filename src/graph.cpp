@@ -1,5 +1,6 @@
 #include "graph.hpp"
 
+#include <algorithm>
 #include <cinttypes>
 
 std::int32_t node_count = 0;
@@ -8,23 +9,33 @@ std::array<CostRow, TABLE_SLOTS> cost_matrix{};
 
 namespace {
 
-bool is_whitespace(int c)
+constexpr unsigned NOT_A_DIGIT = 255;
+
+// Each byte's value as a hexadecimal digit, NOT_A_DIGIT for the rest; indexed by
+// the byte plus one, so that EOF has a place too.
+constexpr auto DIGIT_VALUES = [] {
+    std::array<unsigned char, 257> values{};
+    values.fill(NOT_A_DIGIT);
+    for (int c = '0'; c <= '9'; ++c) {
+        values[c + 1] = static_cast<unsigned char>(c - '0');
+    }
+    for (int c = 'a'; c <= 'f'; ++c) {
+        values[c + 1] = static_cast<unsigned char>(c - 'a' + 10);
+        values[c - 'a' + 'A' + 1] = static_cast<unsigned char>(c - 'a' + 10);
+    }
+    return values;
+}();
+
+// The value of c as a digit, or NOT_A_DIGIT; a digit of a base is one below it.
+unsigned digit_of(int c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return DIGIT_VALUES[static_cast<std::size_t>(c + 1)];
 }
 
-// The value of c as a digit in base, or -1 when it is not one.
-int digit_value(int c, int base)
+// Blank, and tab through carriage return: line feed, vertical tab and form feed between.
+bool is_whitespace(int c)
 {
-    int value = base;
-    if (c >= '0' && c <= '9') {
-        value = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-        value = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-        value = c - 'A' + 10;
-    }
-    return value < base ? value : -1;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 bool is_table_node(std::int32_t node)
@@ -32,82 +43,211 @@ bool is_table_node(std::int32_t node)
     return node >= 0 && node <= MAX_NODE;
 }
 
-// Leaves the tables as they were at program start, so a rejected file leaves no trace.
-bool reject_graph()
+// The line on which reading stopped. At the end of the input a last line end
+// closes the last line rather than opening a new one.
+std::int64_t stop_line(const BlockBytes& in, bool at_end)
 {
-    node_count = 0;
-    edge_count = 0;
-    cost_matrix = {};
+    const auto* const read_end = in.bytes.begin() + in.next;
+    std::int64_t line = 1 + in.dropped_line_ends + std::count(in.bytes.begin(), read_end, '\n');
+    if (at_end && in.next > 0 && *(read_end - 1) == '\n') {
+        --line;
+    }
+    return line;
+}
+
+constexpr std::size_t EXCERPT_CHARS = 12;
+using Excerpt = std::array<char, EXCERPT_CHARS + sizeof "...">;
+
+// The word of the file where reading stopped: at most EXCERPT_CHARS characters of
+// it, "..." when it is longer, and '?' for each byte that is not printable ASCII.
+Excerpt excerpt_at_stop(const BlockBytes& in)
+{
+    std::size_t first = in.next;
+    while (first > 0 && !is_whitespace(in.bytes[first - 1])) {
+        --first;
+    }
+    std::size_t last = in.next;
+    while (last < in.end && !is_whitespace(in.bytes[last])) {
+        ++last;
+    }
+    Excerpt text{};
+    const std::size_t shown = std::min(last - first, EXCERPT_CHARS);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const unsigned char c = in.bytes[first + i];
+        text[i] = c >= ' ' && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    if (last - first > EXCERPT_CHARS) {
+        std::copy_n("...", 3, text.begin() + shown);
+    }
+    return text;
+}
+
+// Ends a rejection message with where reading stopped, empties the tables and returns false.
+bool reject_at_stop(const BlockBytes& in, std::FILE* messages, bool at_end)
+{
+    if (at_end) {
+        std::fprintf(messages, " (linia %" PRId64 ": sfarsitul fisierului)\n", stop_line(in, true));
+    } else {
+        std::fprintf(messages, " (linia %" PRId64 ": \"%s\")\n", stop_line(in, false), excerpt_at_stop(in).data());
+    }
+    clear_graph();
     return false;
+}
+
+// Rejects the file for a count that could not be read.
+bool reject_count(const BlockBytes& in, std::FILE* messages, const char* count, ReadResult result)
+{
+    const char* problem = "nu incape in 32 de biti";
+    if (result == ReadResult::end_of_input) {
+        problem = "lipseste";
+    } else if (result == ReadResult::not_a_number) {
+        problem = "nu este un numar";
+    }
+    std::fprintf(messages, "graf respins: numarul de %s %s", count, problem);
+    return reject_at_stop(in, messages, result == ReadResult::end_of_input);
+}
+
+// Rejects the file for a record whose number could not be read; first tells
+// whether that number opens the record.
+bool reject_record(const BlockBytes& in, std::FILE* messages, std::int64_t record, bool first, ReadResult result)
+{
+    const char* problem = "contine un numar care nu incape in 32 de biti";
+    if (result == ReadResult::end_of_input) {
+        problem = first ? "lipseste" : "este incompleta";
+    } else if (result == ReadResult::not_a_number) {
+        problem = "contine un text care nu este numar";
+    }
+    std::fprintf(messages, "graf respins: muchia %" PRId64 " %s", record, problem);
+    return reject_at_stop(in, messages, result == ReadResult::end_of_input);
+}
+
+// Reads one node of a record; on a node that is missing or outside the tables,
+// rejects the file at once, so that the excerpt shows the node, and returns false.
+bool read_record_node(BlockBytes& in, std::FILE* messages, std::int64_t record, bool first, std::int32_t& node)
+{
+    const ReadResult result = read_int(in, node);
+    if (result != ReadResult::number) {
+        return reject_record(in, messages, record, first, result);
+    }
+    if (!is_table_node(node)) {
+        std::fprintf(messages,
+                     "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32,
+                     record, node, MAX_NODE);
+        return reject_at_stop(in, messages, false);
+    }
+    return true;
+}
+
+// Skips a UTF-8 byte order mark at the very start, as some editors write one.
+void skip_byte_order_mark(BlockBytes& in)
+{
+    if (in.get() == 0xEF && in.get() == 0xBB && in.get() == 0xBF) {
+        return;
+    }
+    // The first block holds the first three bytes, or the whole input when it is shorter.
+    in.next = 0;
 }
 
 } // namespace
 
-bool read_int(std::FILE* in, std::int32_t& value)
+bool BlockBytes::refill()
 {
-    int c = std::getc(in);
+    const std::size_t kept = std::min(end, KEPT);
+    const auto* const dropped_end = bytes.begin() + (end - kept);
+    dropped_line_ends += std::count(bytes.cbegin(), dropped_end, '\n');
+    std::copy(dropped_end, bytes.cbegin() + end, bytes.begin());
+    next = kept;
+    end = kept + std::fread(bytes.data() + kept, 1, BLOCK, stream);
+    return next < end;
+}
+
+template <typename Bytes>
+ReadResult read_int(Bytes& in, std::int32_t& value)
+{
+    int c = in.get();
     while (is_whitespace(c)) {
-        c = std::getc(in);
+        c = in.get();
+    }
+    if (c == EOF) {
+        return ReadResult::end_of_input;
     }
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
-        c = std::getc(in);
+        c = in.get();
     }
-    int base = 10;
+    unsigned base = 10;
     if (c == '0') {
-        c = std::getc(in);
+        c = in.get();
         if (c == 'x' || c == 'X') {
             base = 16;
-            c = std::getc(in);
-        } else if (digit_value(c, 8) >= 0) {
+            c = in.get();
+        } else if (digit_of(c) < 8) {
             base = 8;
         } else {
             // A lone 0; whatever follows starts the next read.
-            std::ungetc(c, in);
+            in.unget(c);
             value = 0;
-            return true;
+            return ReadResult::number;
         }
     }
-    if (digit_value(c, base) < 0) {
-        std::ungetc(c, in);
-        return false;
+    if (digit_of(c) >= base) {
+        in.unget(c);
+        return ReadResult::not_a_number;
     }
 
     // Past 2^32 a number is out of range whatever follows, so accumulating stops
     // there and the magnitude cannot wrap however many digits come.
     constexpr std::uint64_t magnitude_cap = std::uint64_t{1} << 32;
     std::uint64_t magnitude = 0;
-    for (int digit = digit_value(c, base); digit >= 0; digit = digit_value(c, base)) {
+    for (unsigned digit = digit_of(c); digit < base; digit = digit_of(c)) {
         if (magnitude < magnitude_cap) {
-            magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+            magnitude = magnitude * base + digit;
         }
-        c = std::getc(in);
+        c = in.get();
     }
-    std::ungetc(c, in);
+    in.unget(c);
 
     const std::int64_t signed_value =
         negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
     if (signed_value < INT32_MIN || signed_value > INT32_MAX) {
-        return false;
+        return ReadResult::too_large;
     }
     value = static_cast<std::int32_t>(signed_value);
-    return true;
+    return ReadResult::number;
+}
+
+template ReadResult read_int<StreamBytes>(StreamBytes& in, std::int32_t& value);
+template ReadResult read_int<BlockBytes>(BlockBytes& in, std::int32_t& value);
+
+void clear_graph()
+{
+    node_count = 0;
+    edge_count = 0;
+    cost_matrix = {};
 }
 
 bool load_graph_from(std::FILE* in, std::FILE* messages)
 {
-    if (!read_int(in, node_count)) {
-        std::fputs("graf respins: numarul de noduri lipseste sau nu este valid\n", messages);
-        return reject_graph();
+    clear_graph();
+    BlockBytes bytes{in};
+    skip_byte_order_mark(bytes);
+
+    ReadResult result = read_int(bytes, node_count);
+    if (result != ReadResult::number) {
+        return reject_count(bytes, messages, "noduri", result);
     }
     if (!is_table_node(node_count)) {
-        std::fprintf(messages, "graf respins: numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32 "\n",
-                     node_count, MAX_NODE);
-        return reject_graph();
+        std::fprintf(messages, "graf respins: numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32, node_count,
+                     MAX_NODE);
+        return reject_at_stop(bytes, messages, false);
     }
-    if (!read_int(in, edge_count)) {
-        std::fputs("graf respins: numarul de muchii lipseste sau nu este valid\n", messages);
-        return reject_graph();
+    result = read_int(bytes, edge_count);
+    if (result != ReadResult::number) {
+        return reject_count(bytes, messages, "muchii", result);
+    }
+    if (edge_count < 0) {
+        std::fprintf(messages, "graf respins: numarul de muchii %" PRId32 " este negativ", edge_count);
+        return reject_at_stop(bytes, messages, false);
     }
 
     for (std::int32_t i = 1; i <= node_count; ++i) {
@@ -121,17 +261,13 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
         std::int32_t x = 0;
         std::int32_t y = 0;
         std::int32_t cost = 0;
-        if (!(read_int(in, x) && read_int(in, y) && read_int(in, cost))) {
-            std::fprintf(messages, "graf respins: muchia %" PRId64 " lipseste sau nu este valida\n", record);
-            return reject_graph();
+        if (!read_record_node(bytes, messages, record, true, x) ||
+            !read_record_node(bytes, messages, record, false, y)) {
+            return false;
         }
-        if (!is_table_node(x) || !is_table_node(y)) {
-            const std::int32_t outside = is_table_node(x) ? y : x;
-            std::fprintf(messages,
-                         "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32
-                         "\n",
-                         record, outside, MAX_NODE);
-            return reject_graph();
+        result = read_int(bytes, cost);
+        if (result != ReadResult::number) {
+            return reject_record(bytes, messages, record, false, result);
         }
         cost_matrix[y][x] = cost;
         cost_matrix[x][y] = cost;

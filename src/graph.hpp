@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,15 +21,54 @@ extern std::int32_t node_count;
 extern std::int32_t edge_count;
 extern std::array<CostRow, TABLE_SLOTS> cost_matrix;
 
-// Reads one integer (decimal, 0x hexadecimal or 0 octal, optional sign) after
-// any whitespace. Fails, leaving value unchanged, on a missing digit, on end of
-// input or on a value outside the 32-bit signed range; the offending character
-// stays unread.
-bool read_int(std::FILE* in, std::int32_t& value);
+// The bytes of a stream one at a time, through getc: nothing past the number is
+// taken from the stream, so the rest of a typed line stays with the caller.
+struct StreamBytes {
+    std::FILE* stream;
 
-// Fills the tables from an open graph file. On a count or record that cannot
-// be read or does not fit the tables, writes one line saying why to messages,
-// empties the tables and returns false.
+    int get() { return std::getc(stream); }
+    void unget(int c) { std::ungetc(c, stream); }
+};
+
+// The bytes of a stream a block at a time, for the loader: fast on a whole file,
+// and able to say on which line reading stopped and what text stands there.
+struct BlockBytes {
+    static constexpr std::size_t BLOCK = 4096;
+    // How much of the previous block a refill keeps, so that the text just read can still be shown.
+    static constexpr std::size_t KEPT = 32;
+
+    std::FILE* stream;
+    std::array<unsigned char, KEPT + BLOCK> bytes{};
+    std::size_t next = 0;
+    std::size_t end = 0;
+    // Line ends in the bytes that refills have dropped.
+    std::int64_t dropped_line_ends = 0;
+
+    int get() { return next < end || refill() ? bytes[next++] : EOF; }
+    void unget(int c)
+    {
+        if (c != EOF) {
+            --next;
+        }
+    }
+    // Moves the block's last bytes to the front and reads the next block after them; false at end of input.
+    bool refill();
+};
+
+enum class ReadResult { number, not_a_number, too_large, end_of_input };
+
+// Reads one integer (decimal, 0x hexadecimal or 0 octal, optional sign) after
+// any whitespace, from StreamBytes or BlockBytes. On anything but a number,
+// value is left unchanged and the offending character stays unread.
+template <typename Bytes>
+ReadResult read_int(Bytes& in, std::int32_t& value);
+
+// Empties the graph tables, as they are at program start.
+void clear_graph();
+
+// Fills the tables from an open graph file, starting from empty tables. On a
+// count or record that cannot be read or does not fit the tables, writes one line
+// to messages saying what is wrong and where, empties the tables and returns false.
 bool load_graph_from(std::FILE* in, std::FILE* messages);
 
 // Opens "arbminim.txt", reports "ok" or "error!!" on standard output, loads it

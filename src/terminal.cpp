@@ -17,12 +17,15 @@ constexpr int NOT_OPENED = -2;
 constexpr int ESC = 0x1b;
 // How long the later bytes of one key may trail its first byte.
 constexpr int KEY_SEQUENCE_GAP_MS = 100;
-constexpr std::array<int, 4> FATAL_SIGNALS{SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+// Fatal signals end the process and stop signals suspend it; either way the
+// terminal gets its mode back first, and after a stop the wait goes on.
+constexpr std::array<int, 7> CAUGHT_SIGNALS{SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU};
 
 int tty_fd = NOT_OPENED;
 termios saved_mode{};
+termios key_mode{};
 volatile std::sig_atomic_t mode_changed = 0;
-std::array<struct sigaction, FATAL_SIGNALS.size()> previous_actions{};
+std::array<struct sigaction, CAUGHT_SIGNALS.size()> previous_actions{};
 
 // The controlling terminal, opened on first use; -1 when the process has none.
 int terminal_fd()
@@ -42,34 +45,65 @@ void restore_terminal()
     }
 }
 
-// C linkage, as a signal handler should have. It only restores the mode and re-raises.
+// Restores the mode and re-raises the signal, whose handling SA_RESETHAND has made
+// the default again. The signal stays blocked until the handler returns, so it
+// takes effect then: the process ends, or stops and later carries on from here.
 extern "C" void restore_and_reraise(int signal_number)
 {
     restore_terminal();
-    // Neither call can fail for a signal that was just delivered.
-    (void)std::signal(signal_number, SIG_DFL);
+    // Raising a signal that was just delivered cannot fail.
     (void)std::raise(signal_number);
 }
 
-// Routes the fatal signals through restore_and_reraise, except those the caller chose to ignore.
-void catch_fatal_signals()
+// Remembers how the caught signals were handled before the wait.
+void save_signal_actions()
+{
+    for (std::size_t i = 0; i < CAUGHT_SIGNALS.size(); ++i) {
+        ::sigaction(CAUGHT_SIGNALS[i], nullptr, &previous_actions[i]);
+    }
+}
+
+// Routes the caught signals through restore_and_reraise, except those the caller chose to ignore.
+void catch_signals()
 {
     struct sigaction action {};
     action.sa_handler = restore_and_reraise;
+    action.sa_flags = SA_RESETHAND;
+    // Blocked in the handler: a restore from the background then raises no SIGTTOU, and handlers do not nest.
     sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < FATAL_SIGNALS.size(); ++i) {
-        ::sigaction(FATAL_SIGNALS[i], nullptr, &previous_actions[i]);
+    for (const int signal_number : CAUGHT_SIGNALS) {
+        sigaddset(&action.sa_mask, signal_number);
+    }
+    for (std::size_t i = 0; i < CAUGHT_SIGNALS.size(); ++i) {
         if (previous_actions[i].sa_handler != SIG_IGN) {
-            ::sigaction(FATAL_SIGNALS[i], &action, nullptr);
+            ::sigaction(CAUGHT_SIGNALS[i], &action, nullptr);
         }
     }
 }
 
-// Gives the fatal signals back the handling they had before catch_fatal_signals.
-void release_fatal_signals()
+// Gives the caught signals back the handling they had before the wait.
+void release_signals()
 {
-    for (std::size_t i = 0; i < FATAL_SIGNALS.size(); ++i) {
-        ::sigaction(FATAL_SIGNALS[i], &previous_actions[i], nullptr);
+    for (std::size_t i = 0; i < CAUGHT_SIGNALS.size(); ++i) {
+        ::sigaction(CAUGHT_SIGNALS[i], &previous_actions[i], nullptr);
+    }
+}
+
+// Puts the terminal into key mode, with the signals caught; false when the terminal refuses.
+bool enter_key_mode()
+{
+    for (;;) {
+        catch_signals();
+        // Set first: a signal that comes before tcsetattr has taken effect restores
+        // the saved mode, which is harmless, where one after it must not find the flag clear.
+        mode_changed = 1;
+        // TCSANOW rather than TCSAFLUSH: a key typed ahead must count as the press.
+        if (::tcsetattr(tty_fd, TCSANOW, &key_mode) == 0) {
+            return true;
+        }
+        if (errno != EINTR) {
+            return false;
+        }
     }
 }
 
@@ -80,6 +114,10 @@ int read_byte(int fd, int timeout_ms)
     for (;;) {
         const int events = ::poll(&ready, 1, timeout_ms);
         if (events < 0 && errno == EINTR) {
+            // Back from a stop, whose handler put the saved mode back.
+            if (mode_changed == 0 && !enter_key_mode()) {
+                return -1;
+            }
             continue;
         }
         if (events <= 0) {
@@ -167,22 +205,28 @@ void write_all(int fd, const char* text)
 
 } // namespace
 
+bool output_is_on_screen()
+{
+    return ::isatty(STDOUT_FILENO) != 0;
+}
+
 void clear_screen()
 {
     const int fd = terminal_fd();
     if (fd >= 0) {
-        // Home first, then erase: the erase fills with the current background colour.
-        write_all(fd, "\x1b[H\x1b[2J");
+        // Erase every cell (in the current background colour), then home the cursor,
+        // which the erase leaves where it was.
+        write_all(fd, "\x1b[2J\x1b[H");
     }
 }
 
-void wait_for_key()
+void wait_for_key(bool line_open)
 {
     const int fd = terminal_fd();
     if (fd < 0 || ::tcgetattr(fd, &saved_mode) != 0) {
         return;
     }
-    termios key_mode = saved_mode;
+    key_mode = saved_mode;
     key_mode.c_lflag &= ~tcflag_t{ICANON}; // each key arrives at once, without Enter
     key_mode.c_lflag &= ~tcflag_t{ECHO};   // the key is not shown
     key_mode.c_lflag &= ~tcflag_t{ISIG};   // Ctrl-C, Ctrl-Z and Ctrl-\ are keys, not signals
@@ -191,14 +235,15 @@ void wait_for_key()
     key_mode.c_cc[VMIN] = 1;               // a read returns as soon as one byte is there
     key_mode.c_cc[VTIME] = 0;              // and has no timer
 
-    catch_fatal_signals();
-    mode_changed = 1;
-    // TCSANOW rather than TCSAFLUSH: a key typed ahead must count as the press.
-    if (::tcsetattr(fd, TCSANOW, &key_mode) == 0) {
+    save_signal_actions();
+    if (enter_key_mode()) {
         read_key(fd);
     }
     restore_terminal();
-    release_fatal_signals();
+    release_signals();
+    if (line_open) {
+        write_all(fd, "\n");
+    }
 }
 
 bool typed_lines_are_echoed()

@@ -1,15 +1,21 @@
-// The two console services: clearing the screen and waiting for one key.
+// The console services: clearing the screen and waiting for one key, on the
+// terminal that standard output shows.
 //
-// Both address the controlling terminal (/dev/tty), not standard input or
-// output, and both quietly do nothing when the process has none. The terminal
-// mode is put back as it was found on every way out, fatal signals included.
+// The screen and the key are the controlling terminal's (/dev/tty), not standard
+// input's, so a start node piped in does not take the key. Every service quietly
+// does nothing when the process has no terminal. The terminal mode is put back as
+// it was found on every way out, fatal and stop signals included.
 #pragma once
+
+// Whether standard output is a terminal, where the dialogue is seen.
+bool output_is_on_screen();
 
 // Erases every cell of the terminal screen in the current colours and homes the cursor.
 void clear_screen();
 
-// Waits for one key press on the terminal, taken without echo and without Enter.
-void wait_for_key();
+// Waits for one key press on the terminal, taken without echo and without Enter;
+// then, when line_open, ends that line so that the shell's prompt starts afresh.
+void wait_for_key(bool line_open);
 
 // Whether standard input is a terminal whose echo of a typed line shows on standard output.
 bool typed_lines_are_echoed();

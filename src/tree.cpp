@@ -5,12 +5,24 @@ NodeTable parent{};
 std::int32_t last_link_cost = 0;
 std::int64_t total_cost = 0;
 
+namespace {
+
+// For each node outside the tree, the cost of its link to nearest_tree_node; NO_EDGE
+// for tree nodes, which can then never be chosen. Selection reads this one row
+// instead of gathering costs across the matrix.
+NodeTable nearest_link_cost{};
+
+} // namespace
+
 void seed_tree(std::int32_t start)
 {
-    nearest_tree_node[start] = 0;
+    nearest_tree_node = {};
+    parent = {};
+    nearest_link_cost[start] = NO_EDGE;
     for (std::int32_t i = 1; i <= node_count; ++i) {
         if (i != start) {
             nearest_tree_node[i] = start;
+            nearest_link_cost[i] = cost_matrix[i][start];
         }
     }
 }
@@ -24,11 +36,9 @@ std::int32_t select_nearest(std::int32_t& node)
     std::int32_t cheapest = NO_EDGE;
     std::int32_t chosen = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t tree_node = nearest_tree_node[i];
-        if (tree_node != 0 && cost_matrix[i][tree_node] < cheapest) {
-            cheapest = cost_matrix[i][tree_node];
-            chosen = i;
-        }
+        const std::int32_t cost = nearest_link_cost[i];
+        chosen = cost < cheapest ? i : chosen;
+        cheapest = cost < cheapest ? cost : cheapest;
     }
     if (chosen != 0) {
         node = chosen;
@@ -39,11 +49,13 @@ std::int32_t select_nearest(std::int32_t& node)
 
 void update_nearest(std::int32_t new_node)
 {
+    nearest_link_cost[new_node] = NO_EDGE;
     const std::int32_t n = node_count;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t tree_node = nearest_tree_node[i];
-        if (tree_node != 0 && cost_matrix[i][new_node] < cost_matrix[i][tree_node]) {
+        const std::int32_t cost = cost_matrix[i][new_node];
+        if (nearest_tree_node[i] != 0 && cost < nearest_link_cost[i]) {
             nearest_tree_node[i] = new_node;
+            nearest_link_cost[i] = cost;
         }
     }
 }

@@ -18,17 +18,19 @@ extern std::int32_t last_link_cost;
 // 64 bits, so that no sum of 32-bit costs over a whole tree can overflow.
 extern std::int64_t total_cost;
 
-// Makes start the only tree node; start must be in 1..node_count.
+// Starts a new tree with start as its only node, whatever an earlier build left;
+// start must be in 1..node_count.
 void seed_tree(std::int32_t start);
 
 // Stores in node the cheapest node outside the tree and returns its link cost;
 // returns NO_EDGE and leaves node alone when no node outside has a link.
 std::int32_t select_nearest(std::int32_t& node);
 
-// Points every node outside the tree at new_node where that link is cheaper.
+// Points every node outside the tree at new_node, which has just joined it, where
+// that link is cheaper.
 void update_nearest(std::int32_t new_node);
 
-// Grows the tree from start (in 1..node_count) one cheapest link at a time,
+// Grows a new tree from start (in 1..node_count) one cheapest link at a time,
 // filling parent and total_cost. Stops when no link leads out of the tree and
 // returns whether every node joined.
 bool build_tree(std::int32_t start);

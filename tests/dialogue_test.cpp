@@ -72,15 +72,15 @@ const DialogueCase DIALOGUE_CASES[] = {
                  "nodul de inceput \nnu s-a primit niciun nod de inceput valid\n",
                  1},
     DialogueCase{"rejected_node_count", "25 0", "1\n",
-                 "ok\ngraf respins: numarul de noduri 25 nu este intre 0 si 19\n"
+                 "ok\ngraf respins: numarul de noduri 25 nu este intre 0 si 19 (linia 1: \"25\")\n"
                  "nodul de inceput costul este 0\narborele de cost minimal ",
                  1},
     DialogueCase{"rejected_short_file", "4 5\n1 2 3\n", "1\n",
-                 "ok\ngraf respins: muchia 2 lipseste sau nu este valida\n"
+                 "ok\ngraf respins: muchia 2 lipseste (linia 2: sfarsitul fisierului)\n"
                  "nodul de inceput costul este 0\narborele de cost minimal ",
                  1},
     DialogueCase{"rejected_node_number", "4 1\n1 21 3\n", "1\n",
-                 "ok\ngraf respins: muchia 1 are nodul 21, in afara intervalului 0..19\n"
+                 "ok\ngraf respins: muchia 1 are nodul 21, in afara intervalului 0..19 (linia 2: \"21\")\n"
                  "nodul de inceput costul este 0\narborele de cost minimal ",
                  1},
     DialogueCase{"not_connected", "5 2\n1 2 3\n4 5 1\n", "2\n",
@@ -91,5 +91,14 @@ const DialogueCase DIALOGUE_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Program, DialogueTest, testing::ValuesIn(DIALOGUE_CASES),
                          [](const testing::TestParamInfo<DialogueCase>& info) { return std::string(info.param.name); });
+
+// A result that could not be written is no success.
+TEST(Program, OutputThatCannotBeWrittenEndsWithStatusOne)
+{
+    const WorkFolder folder(EXAMPLE);
+    const Finished finished = run_without_terminal(folder, "1\n", "/dev/full");
+    ASSERT_TRUE(WIFEXITED(finished.wait_status));
+    EXPECT_EQ(WEXITSTATUS(finished.wait_status), 1);
+}
 
 } // namespace

@@ -1,8 +1,7 @@
-// Feeds graph text to the loader through a real stream, starting from empty tables.
+// Feeds graph text to the loader through a real stream.
 #pragma once
 
 #include "graph.hpp"
-#include "tree.hpp"
 
 #include <cstdio>
 #include <string>
@@ -30,20 +29,8 @@ inline std::string rest_of(std::FILE* stream)
     return rest;
 }
 
-inline void clear_tables()
-{
-    node_count = 0;
-    edge_count = 0;
-    cost_matrix = {};
-    nearest_tree_node = {};
-    parent = {};
-    last_link_cost = 0;
-    total_cost = 0;
-}
-
 inline LoadOutcome load_text(const std::string& text)
 {
-    clear_tables();
     std::FILE* in = stream_of(text);
     std::FILE* messages = std::tmpfile();
     const bool accepted = load_graph_from(in, messages);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -29,7 +31,7 @@ constexpr auto PATIENCE = 10s;
 // In the child: default signal handling and an empty mask, as a shell would give a program.
 [[noreturn]] void exec_program(const std::string& folder)
 {
-    for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE}) {
+    for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) {
         std::signal(signal_number, SIG_DFL);
     }
     sigset_t none;
@@ -106,7 +108,8 @@ std::string WorkFolder::add_file(const std::string& name, const std::string& con
     return file;
 }
 
-Finished run_without_terminal(const WorkFolder& folder, const std::string& input)
+Finished run_without_terminal(const WorkFolder& folder, const std::string& input,
+                              const std::optional<std::string>& stdout_file)
 {
     int to_program[2];
     int from_program[2];
@@ -118,7 +121,7 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
     if (pid == 0) {
         setsid();
         dup2(to_program[0], STDIN_FILENO);
-        dup2(from_program[1], STDOUT_FILENO);
+        dup2(stdout_file ? open(stdout_file->c_str(), O_WRONLY) : from_program[1], STDOUT_FILENO);
         close(to_program[0]);
         close(to_program[1]);
         close(from_program[0]);
@@ -146,16 +149,52 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
     return finished;
 }
 
+namespace {
+
+// In the child that stands in for the shell: starts the program as a job in the
+// foreground of the terminal, reports its pid and then every change of its state
+// on reports, and ends when the program does.
+[[noreturn]] void run_as_shell(const std::function<void()>& exec_job, int reports)
+{
+    const pid_t job = fork();
+    if (job == 0) {
+        // Both sides set the group and the foreground, as shells do, so that neither order races.
+        setpgid(0, 0);
+        std::signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDERR_FILENO, getpid());
+        exec_job();
+    }
+    setpgid(job, job);
+    std::signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(STDERR_FILENO, job);
+    int status = 0;
+    write(reports, &job, sizeof job);
+    while (waitpid(job, &status, WUNTRACED | WCONTINUED) == job) {
+        write(reports, &status, sizeof status);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            break;
+        }
+    }
+    _exit(0);
+}
+
+} // namespace
+
 TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file,
-                                 const std::optional<std::string>& stdout_file)
+                                 const std::optional<std::string>& stdout_file, Launch launch)
 {
     if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
         ADD_FAILURE() << "openpty: " << std::strerror(errno);
         return;
     }
     tcgetattr(slave_, &initial_mode_);
-    pid_ = fork();
-    if (pid_ == 0) {
+    int report_pipe[2] = {-1, -1};
+    if (launch == Launch::shell_job && pipe(report_pipe) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
         setsid();
         ioctl(slave_, TIOCSCTTY, 0);
         const int input = stdin_file ? open(stdin_file->c_str(), O_RDONLY) : slave_;
@@ -165,7 +204,22 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
         dup2(slave_, STDERR_FILENO);
         close(master_);
         close(slave_);
-        exec_program(folder.path());
+        const auto exec_job = [&folder] { exec_program(folder.path()); };
+        if (launch == Launch::shell_job) {
+            close(report_pipe[0]);
+            run_as_shell(exec_job, report_pipe[1]);
+        }
+        exec_job();
+    }
+    if (launch == Launch::session_leader) {
+        pid_ = child;
+        return;
+    }
+    shell_pid_ = child;
+    close(report_pipe[1]);
+    reports_ = report_pipe[0];
+    if (read(reports_, &pid_, sizeof pid_) != sizeof pid_) {
+        ADD_FAILURE() << "the stand-in shell did not start the program";
     }
 }
 
@@ -173,7 +227,13 @@ TerminalSession::~TerminalSession()
 {
     if (pid_ > 0 && !exited_) {
         kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        if (shell_pid_ < 0) {
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    if (shell_pid_ > 0) {
+        waitpid(shell_pid_, nullptr, 0);
+        close(reports_);
     }
     close(master_);
     close(slave_);
@@ -225,20 +285,55 @@ bool TerminalSession::wait_for_key_mode() const
     return true;
 }
 
-std::optional<int> TerminalSession::wait_for_exit(std::chrono::milliseconds timeout)
+std::optional<int> TerminalSession::next_status(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            exited_ = true;
-            read_available(0ms);
+        if (shell_pid_ > 0) {
+            pollfd report{reports_, POLLIN, 0};
+            if (poll(&report, 1, 0) > 0 && read(reports_, &status, sizeof status) == sizeof status) {
+                return status;
+            }
+        } else if (waitpid(pid_, &status, WNOHANG) == pid_) {
             return status;
         }
         if (Clock::now() > deadline) {
             return std::nullopt;
         }
         read_available(10ms);
+    }
+}
+
+std::optional<int> TerminalSession::wait_for_exit(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const std::optional<int> status = next_status(std::max(left, 0ms));
+        if (!status) {
+            return std::nullopt;
+        }
+        if (WIFEXITED(*status) || WIFSIGNALED(*status)) {
+            exited_ = true;
+            read_available(0ms);
+            return status;
+        }
+    }
+}
+
+bool TerminalSession::wait_for_stop(std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const std::optional<int> status = next_status(std::max(left, 0ms));
+        if (!status || WIFEXITED(*status) || WIFSIGNALED(*status)) {
+            return false;
+        }
+        if (WIFSTOPPED(*status)) {
+            return true;
+        }
     }
 }
 

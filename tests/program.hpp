@@ -30,9 +30,22 @@ struct Finished {
     int wait_status; // as waitpid reports it
 };
 
-// Runs the program in its own session, so it has no controlling terminal,
-// with input on standard input. Fails the test if it does not end by itself.
-Finished run_without_terminal(const WorkFolder& folder, const std::string& input);
+// Runs the program in its own session, so it has no controlling terminal, with
+// input on standard input and standard output captured, or sent to stdout_file
+// when given. Fails the test if it does not end by itself.
+Finished run_without_terminal(const WorkFolder& folder, const std::string& input,
+                              const std::optional<std::string>& stdout_file = std::nullopt);
+
+// How the program is started on its terminal.
+enum class Launch {
+    // As the leader of the terminal's session, the simplest way to give it a terminal.
+    // Its process group is orphaned, so stop signals cannot stop it.
+    session_leader,
+    // As a shell starts a job: a process of its own in a group of its own, in the
+    // foreground of the terminal, under a parent that stays in the session and
+    // reports each stop, continue and end.
+    shell_job,
+};
 
 // The program running on a pseudo-terminal whose slave side the test also holds,
 // so that the terminal's mode and unread input can be inspected after the exit.
@@ -41,7 +54,8 @@ public:
     // When given, standard input comes from stdin_file and standard output goes to
     // stdout_file instead of the terminal.
     explicit TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file = std::nullopt,
-                             const std::optional<std::string>& stdout_file = std::nullopt);
+                             const std::optional<std::string>& stdout_file = std::nullopt,
+                             Launch launch = Launch::session_leader);
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
@@ -56,6 +70,8 @@ public:
     bool wait_for_key_mode() const;
     // Waits for the program to end; nullopt if it is still running after timeout.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+    // For a shell job: waits until the program has stopped; false if it did not in time.
+    bool wait_for_stop(std::chrono::milliseconds timeout);
     // Everything written to the terminal so far.
     const std::string& screen() const { return screen_; }
     termios mode() const;
@@ -66,10 +82,15 @@ public:
 
 private:
     void read_available(std::chrono::milliseconds wait);
+    // The program's next change of state as waitpid reports it, reading the screen meanwhile.
+    std::optional<int> next_status(std::chrono::milliseconds timeout);
 
     int master_ = -1;
     int slave_ = -1;
     pid_t pid_ = -1;
+    // For a shell job: the parent standing in for the shell, and the pipe on which it reports.
+    pid_t shell_pid_ = -1;
+    int reports_ = -1;
     bool exited_ = false;
     termios initial_mode_{};
     std::string screen_;

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -15,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
-const std::string CLEAR = "\x1b[H\x1b[2J";
+const std::string CLEAR = "\x1b[2J\x1b[H";
 const std::string PROMPT = "nodul de inceput ";
 const std::string EXAMPLE_SCREEN =
     CLEAR + "ok\r\nnodul de inceput 1\r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ";
@@ -51,7 +52,8 @@ TEST(Terminal, WholeDialogueAppearsAndWaitsForAKey)
     // The Enter of the start node must not end the program.
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "x", 0);
-    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN) << "the key was echoed";
+    // Not the key, but a line end, so that the shell's prompt starts a line of its own.
+    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n");
 }
 
 TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
@@ -65,13 +67,17 @@ TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
     press_key_and_expect_clean_end(session, "k", 0);
 }
 
-TEST(Terminal, RedirectedOutputGetsNoControlCodesWhileTheTerminalIsCleared)
+// With the dialogue going to a file, nothing is shown, so the screen is left alone
+// and there is no key to wait for, though a terminal is there.
+TEST(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     const std::string results = folder.path() + "/results";
     TerminalSession session(folder, folder.add_file("start", "1\n"), results);
-    ASSERT_TRUE(session.wait_for_screen(CLEAR)) << session.screen();
-    press_key_and_expect_clean_end(session, "k", 0);
+    const std::optional<int> wait_status = session.wait_for_exit(10s);
+    ASSERT_TRUE(wait_status.has_value()) << "the program waited for a key with nothing on the screen";
+    EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
+    EXPECT_EQ(session.screen(), "");
     std::ifstream file(results, std::ios::binary);
     const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(written, "ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 ");
@@ -132,6 +138,18 @@ const KeyCase KEY_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Terminal, KeyTest, testing::ValuesIn(KEY_CASES),
                          [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// A terminal may send the bytes of one key in two writes, as over a slow link.
+TEST(Terminal, KeySplitByAPauseIsStillOneKey)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder);
+    answer_prompt(session, "1\r");
+    ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
+    session.type("\x1b");
+    std::this_thread::sleep_for(30ms);
+    press_key_and_expect_clean_end(session, "[A", 0);
+}
+
 class SignalTest : public testing::TestWithParam<int> {};
 
 TEST_P(SignalTest, DuringTheWaitRestoresTheModeAndEndsBySignal)
@@ -148,8 +166,44 @@ TEST_P(SignalTest, DuringTheWaitRestoresTheModeAndEndsBySignal)
     EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "terminal mode not restored";
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT),
+INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+class StopTest : public testing::TestWithParam<int> {};
+
+// The test plays the shell: a stop from outside, the terminal back in its own mode
+// while stopped, then a continue, after which one key still ends the wait.
+TEST_P(StopTest, SuspendsWithTheModeRestoredAndWaitsAgainAfterContinuing)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
+    answer_prompt(session, "1\r");
+    ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
+    ASSERT_TRUE(session.wait_for_key_mode());
+    kill(session.pid(), GetParam());
+    ASSERT_TRUE(session.wait_for_stop(10s)) << "the program did not stop";
+    EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "stopped with the terminal in key mode";
+    kill(session.pid(), SIGCONT);
+    press_key_and_expect_clean_end(session, "x", 0);
+    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "something was echoed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, StopTest, testing::Values(SIGTSTP, SIGTTIN, SIGTTOU),
+                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A session leader's group is orphaned: the system does not stop it, so the wait goes on.
+TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder);
+    answer_prompt(session, "1\r");
+    ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
+    kill(session.pid(), SIGTSTP);
+    // Lets the handler put the mode back and the wait set it again before the key comes.
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(session.wait_for_exit(0ms).has_value());
+    press_key_and_expect_clean_end(session, "x", 0);
+}
 
 struct ScreenCase {
     const char* name;
@@ -177,6 +231,8 @@ TEST_P(ScreenTest, ShowsEachMessageOnALineOfItsOwn)
     }
     ASSERT_TRUE(session.wait_for_screen(CLEAR + c.screen)) << session.screen();
     press_key_and_expect_clean_end(session, " ", c.exit_status);
+    const bool line_open = c.screen.back() != '\n';
+    EXPECT_EQ(session.screen(), CLEAR + c.screen + (line_open ? "\r\n" : "")) << "an open line was not ended";
 }
 
 const ScreenCase SCREEN_CASES[] = {

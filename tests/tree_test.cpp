@@ -1,4 +1,5 @@
 #include "graph_text.hpp"
+#include "tree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,27 @@ void PrintTo(const TreeCase& c, std::ostream* os)
 
 class TreeTest : public testing::TestWithParam<TreeCase> {};
 
-TEST_P(TreeTest, GrowsTheExpectedTree)
+void expect_tree(const TreeCase& c)
 {
-    const TreeCase& c = GetParam();
-    ASSERT_TRUE(load_text(c.graph).accepted);
     EXPECT_EQ(build_tree(c.start), c.connected);
     EXPECT_EQ(total_cost, c.cost);
     const std::vector<std::int32_t> parents(parent.begin() + 1, parent.begin() + 1 + node_count);
     EXPECT_EQ(parents, c.parents);
+}
+
+TEST_P(TreeTest, GrowsTheExpectedTree)
+{
+    ASSERT_TRUE(load_text(GetParam().graph).accepted);
+    expect_tree(GetParam());
+}
+
+TEST_P(TreeTest, GrowsTheSameTreeAfterBuildsFromEveryOtherStart)
+{
+    ASSERT_TRUE(load_text(GetParam().graph).accepted);
+    for (std::int32_t start = node_count; start >= 1; --start) {
+        build_tree(start);
+    }
+    expect_tree(GetParam());
 }
 
 const std::string EXAMPLE = "4 5  1 2 3  1 3 1  2 3 1  3 4 4  2 4 2";
