@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cinttypes>
+#include <string_view>
 
 std::int32_t start_node = 0;
 
@@ -76,16 +77,17 @@ void report_unreached_nodes(std::FILE* output, bool at_line_start)
 // would cost more than building the tree.
 void print_tree(std::FILE* output)
 {
-    constexpr char COST_LABEL[] = "costul este ";
-    constexpr char TREE_LABEL[] = "arborele de cost minimal ";
-    // The labels, the widest 64-bit cost and line end, and the widest parent with its blank for each node.
-    std::array<char, sizeof COST_LABEL + 21 + sizeof TREE_LABEL + 12 * MAX_NODE> text{};
-    char* at = std::copy_n(COST_LABEL, sizeof COST_LABEL - 1, text.data());
-    at = std::to_chars(at, text.data() + text.size(), total_cost).ptr;
+    constexpr std::string_view COST_LABEL = "costul este ";
+    constexpr std::string_view TREE_LABEL = "arborele de cost minimal ";
+    // The labels, the widest 64-bit cost and its line end, and the widest parent with its blank for each node.
+    std::array<char, COST_LABEL.size() + 21 + TREE_LABEL.size() + std::size_t{12} * MAX_NODE> text{};
+    char* const text_end = text.data() + text.size();
+    char* at = std::copy(COST_LABEL.begin(), COST_LABEL.end(), text.data());
+    at = std::to_chars(at, text_end, total_cost).ptr;
     *at++ = '\n';
-    at = std::copy_n(TREE_LABEL, sizeof TREE_LABEL - 1, at);
+    at = std::copy(TREE_LABEL.begin(), TREE_LABEL.end(), at);
     for (std::int32_t j = 1; j <= node_count; ++j) {
-        at = std::to_chars(at, text.data() + text.size(), parent[j]).ptr;
+        at = std::to_chars(at, text_end, parent[j]).ptr;
         *at++ = ' ';
     }
     std::fwrite(text.data(), 1, static_cast<std::size_t>(at - text.data()), output);

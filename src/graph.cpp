@@ -29,7 +29,8 @@ constexpr auto DIGIT_VALUES = [] {
 // The value of c as a digit, or NOT_A_DIGIT; a digit of a base is one below it.
 unsigned digit_of(int c)
 {
-    return DIGIT_VALUES[static_cast<std::size_t>(c + 1)];
+    const int index = c + 1;
+    return DIGIT_VALUES[static_cast<std::size_t>(index)];
 }
 
 // Blank, and tab through carriage return: line feed, vertical tab and form feed between.
