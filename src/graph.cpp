@@ -9,34 +9,45 @@ std::array<CostRow, TABLE_SLOTS> cost_matrix{};
 
 namespace {
 
-constexpr unsigned NOT_A_DIGIT = 255;
+constexpr unsigned char WHITESPACE = 16;
+constexpr unsigned char OTHER = 17;
 
-// Each byte's value as a hexadecimal digit, NOT_A_DIGIT for the rest; indexed by
-// the byte plus one, so that EOF has a place too.
-constexpr auto DIGIT_VALUES = [] {
-    std::array<unsigned char, 257> values{};
-    values.fill(NOT_A_DIGIT);
+// What each byte is to the reader: its value as a hexadecimal digit, WHITESPACE
+// (blank, and tab through carriage return) or OTHER. Indexed by the byte plus one,
+// so that EOF has a place too. One table serves both questions the reader asks of
+// every byte.
+constexpr auto BYTE_CLASSES = [] {
+    std::array<unsigned char, 257> classes{};
+    classes.fill(OTHER);
+    for (const int c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        classes[c + 1] = WHITESPACE;
+    }
     for (int c = '0'; c <= '9'; ++c) {
-        values[c + 1] = static_cast<unsigned char>(c - '0');
+        classes[c + 1] = static_cast<unsigned char>(c - '0');
     }
     for (int c = 'a'; c <= 'f'; ++c) {
-        values[c + 1] = static_cast<unsigned char>(c - 'a' + 10);
-        values[c - 'a' + 'A' + 1] = static_cast<unsigned char>(c - 'a' + 10);
+        classes[c + 1] = static_cast<unsigned char>(c - 'a' + 10);
+        classes[c - 'a' + 'A' + 1] = static_cast<unsigned char>(c - 'a' + 10);
     }
-    return values;
+    return classes;
 }();
 
-// The value of c as a digit, or NOT_A_DIGIT; a digit of a base is one below it.
-unsigned digit_of(int c)
+unsigned class_of(int c)
 {
-    const int index = c + 1;
-    return DIGIT_VALUES[static_cast<std::size_t>(index)];
+    // Offset by one from the table's start, so that EOF indexes its first entry.
+    const unsigned char* const classes = BYTE_CLASSES.data() + 1;
+    return classes[c];
 }
 
-// Blank, and tab through carriage return: line feed, vertical tab and form feed between.
+// The value of c as a digit, or a value above every base; a digit of a base is one below it.
+unsigned digit_of(int c)
+{
+    return class_of(c);
+}
+
 bool is_whitespace(int c)
 {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return class_of(c) == WHITESPACE;
 }
 
 bool is_table_node(std::int32_t node)
@@ -48,9 +59,9 @@ bool is_table_node(std::int32_t node)
 // closes the last line rather than opening a new one.
 std::int64_t stop_line(const BlockBytes& in, bool at_end)
 {
-    const auto* const read_end = in.bytes.begin() + in.next;
-    std::int64_t line = 1 + in.dropped_line_ends + std::count(in.bytes.begin(), read_end, '\n');
-    if (at_end && in.next > 0 && *(read_end - 1) == '\n') {
+    const unsigned char* const read_end = in.next;
+    std::int64_t line = 1 + in.dropped_line_ends + std::count(in.bytes.data(), read_end, '\n');
+    if (at_end && read_end > in.bytes.data() && read_end[-1] == '\n') {
         --line;
     }
     return line;
@@ -63,21 +74,21 @@ using Excerpt = std::array<char, EXCERPT_CHARS + sizeof "...">;
 // it, "..." when it is longer, and '?' for each byte that is not printable ASCII.
 Excerpt excerpt_at_stop(const BlockBytes& in)
 {
-    std::size_t first = in.next;
-    while (first > 0 && !is_whitespace(in.bytes[first - 1])) {
+    const unsigned char* first = in.next;
+    while (first > in.bytes.data() && !is_whitespace(first[-1])) {
         --first;
     }
-    std::size_t last = in.next;
-    while (last < in.end && !is_whitespace(in.bytes[last])) {
+    const unsigned char* last = in.next;
+    while (last < in.end && !is_whitespace(*last)) {
         ++last;
     }
     Excerpt text{};
-    const std::size_t shown = std::min(last - first, EXCERPT_CHARS);
+    const auto length = static_cast<std::size_t>(last - first);
+    const std::size_t shown = std::min(length, EXCERPT_CHARS);
     for (std::size_t i = 0; i < shown; ++i) {
-        const unsigned char c = in.bytes[first + i];
-        text[i] = c >= ' ' && c < 0x7F ? static_cast<char>(c) : '?';
+        text[i] = first[i] >= ' ' && first[i] < 0x7F ? static_cast<char>(first[i]) : '?';
     }
-    if (last - first > EXCERPT_CHARS) {
+    if (length > EXCERPT_CHARS) {
         std::copy_n("...", 3, text.begin() + shown);
     }
     return text;
@@ -122,21 +133,13 @@ bool reject_record(const BlockBytes& in, std::FILE* messages, std::int64_t recor
     return reject_at_stop(in, messages, result == ReadResult::end_of_input);
 }
 
-// Reads one node of a record; on a node that is missing or outside the tables,
-// rejects the file at once, so that the excerpt shows the node, and returns false.
-bool read_record_node(BlockBytes& in, std::FILE* messages, std::int64_t record, bool first, std::int32_t& node)
+// Rejects the file for a record that names a node outside the tables; reported
+// as soon as the node is read, so that the excerpt shows it.
+bool reject_node(const BlockBytes& in, std::FILE* messages, std::int64_t record, std::int32_t node)
 {
-    const ReadResult result = read_int(in, node);
-    if (result != ReadResult::number) {
-        return reject_record(in, messages, record, first, result);
-    }
-    if (!is_table_node(node)) {
-        std::fprintf(messages,
-                     "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32,
-                     record, node, MAX_NODE);
-        return reject_at_stop(in, messages, false);
-    }
-    return true;
+    std::fprintf(messages, "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32,
+                 record, node, MAX_NODE);
+    return reject_at_stop(in, messages, false);
 }
 
 // Skips a UTF-8 byte order mark at the very start, as some editors write one.
@@ -146,24 +149,22 @@ void skip_byte_order_mark(BlockBytes& in)
         return;
     }
     // The first block holds the first three bytes, or the whole input when it is shorter.
-    in.next = 0;
+    in.next = in.bytes.data();
 }
 
 } // namespace
 
 bool BlockBytes::refill()
 {
-    const std::size_t kept = std::min(end, KEPT);
-    const auto* const dropped_end = bytes.begin() + (end - kept);
-    dropped_line_ends += std::count(bytes.cbegin(), dropped_end, '\n');
-    std::copy(dropped_end, bytes.cbegin() + end, bytes.begin());
-    next = kept;
-    end = kept + std::fread(bytes.data() + kept, 1, BLOCK, stream);
+    unsigned char* const kept = end - std::min<std::ptrdiff_t>(end - bytes.data(), KEPT);
+    dropped_line_ends += std::count(bytes.data(), kept, '\n');
+    next = std::copy(kept, end, bytes.data());
+    end = next + std::fread(next, 1, BLOCK, stream);
     return next < end;
 }
 
 template <typename Bytes>
-ReadResult read_int(Bytes& in, std::int32_t& value)
+[[gnu::always_inline]] inline ReadResult read_int(Bytes& in, std::int32_t& value)
 {
     int c = in.get();
     while (is_whitespace(c)) {
@@ -191,20 +192,17 @@ ReadResult read_int(Bytes& in, std::int32_t& value)
             return ReadResult::number;
         }
     }
-    if (digit_of(c) >= base) {
+    unsigned digit = digit_of(c);
+    if (digit >= base) {
         in.unget(c);
         return ReadResult::not_a_number;
     }
 
-    // Past 2^32 a number is out of range whatever follows, so accumulating stops
-    // there and the magnitude cannot wrap however many digits come.
-    constexpr std::uint64_t magnitude_cap = std::uint64_t{1} << 32;
-    std::uint64_t magnitude = 0;
-    for (unsigned digit = digit_of(c); digit < base; digit = digit_of(c)) {
-        if (magnitude < magnitude_cap) {
-            magnitude = magnitude * base + digit;
-        }
-        c = in.get();
+    // Saturates at 2^32, beyond every 32-bit value, so that no run of digits can wrap it.
+    constexpr std::uint64_t saturated = std::uint64_t{1} << 32;
+    std::uint64_t magnitude = digit;
+    for (c = in.get(), digit = digit_of(c); digit < base; c = in.get(), digit = digit_of(c)) {
+        magnitude = std::min(magnitude * base + digit, saturated);
     }
     in.unget(c);
 
@@ -262,12 +260,19 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
         std::int32_t x = 0;
         std::int32_t y = 0;
         std::int32_t cost = 0;
-        if (!read_record_node(bytes, messages, record, true, x) ||
-            !read_record_node(bytes, messages, record, false, y)) {
-            return false;
+        if (result = read_int(bytes, x); result != ReadResult::number) {
+            return reject_record(bytes, messages, record, true, result);
         }
-        result = read_int(bytes, cost);
-        if (result != ReadResult::number) {
+        if (!is_table_node(x)) {
+            return reject_node(bytes, messages, record, x);
+        }
+        if (result = read_int(bytes, y); result != ReadResult::number) {
+            return reject_record(bytes, messages, record, false, result);
+        }
+        if (!is_table_node(y)) {
+            return reject_node(bytes, messages, record, y);
+        }
+        if (result = read_int(bytes, cost); result != ReadResult::number) {
             return reject_record(bytes, messages, record, false, result);
         }
         cost_matrix[y][x] = cost;

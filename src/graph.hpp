@@ -32,19 +32,18 @@ struct StreamBytes {
 
 // The bytes of a stream a block at a time, for the loader: fast on a whole file,
 // and able to say on which line reading stopped and what text stands there.
-struct BlockBytes {
+class BlockBytes {
+public:
     static constexpr std::size_t BLOCK = 4096;
     // How much of the previous block a refill keeps, so that the text just read can still be shown.
     static constexpr std::size_t KEPT = 32;
 
-    std::FILE* stream;
-    std::array<unsigned char, KEPT + BLOCK> bytes{};
-    std::size_t next = 0;
-    std::size_t end = 0;
-    // Line ends in the bytes that refills have dropped.
-    std::int64_t dropped_line_ends = 0;
+    explicit BlockBytes(std::FILE* source) : stream(source) {}
+    // The cursors point into bytes, so a copy would read another object's block.
+    BlockBytes(const BlockBytes&) = delete;
+    BlockBytes& operator=(const BlockBytes&) = delete;
 
-    int get() { return next < end || refill() ? bytes[next++] : EOF; }
+    int get() { return next < end || refill() ? *next++ : EOF; }
     void unget(int c)
     {
         if (c != EOF) {
@@ -53,6 +52,13 @@ struct BlockBytes {
     }
     // Moves the block's last bytes to the front and reads the next block after them; false at end of input.
     bool refill();
+
+    std::FILE* stream;
+    std::array<unsigned char, KEPT + BLOCK> bytes{};
+    unsigned char* next = bytes.data();
+    unsigned char* end = bytes.data();
+    // Line ends in the bytes that refills have dropped.
+    std::int64_t dropped_line_ends = 0;
 };
 
 enum class ReadResult { number, not_a_number, too_large, end_of_input };

@@ -1,5 +1,7 @@
 #include "tree.hpp"
 
+#include <algorithm>
+
 NodeTable nearest_tree_node{};
 NodeTable parent{};
 std::int32_t last_link_cost = 0;
@@ -7,9 +9,12 @@ std::int64_t total_cost = 0;
 
 namespace {
 
-// For each node outside the tree, the cost of its link to nearest_tree_node; NO_EDGE
-// for tree nodes, which can then never be chosen. Selection reads this one row
-// instead of gathering costs across the matrix.
+// The builder's own view of the nodes outside the tree, so that each pass looks
+// only at them: their numbers in ascending order, which keeps the ties as a scan
+// over all nodes would break them, and for each node the cost of its link to
+// nearest_tree_node.
+NodeTable outside_nodes{};
+std::int32_t outside_count = 0;
 NodeTable nearest_link_cost{};
 
 } // namespace
@@ -18,24 +23,25 @@ void seed_tree(std::int32_t start)
 {
     nearest_tree_node = {};
     parent = {};
-    nearest_link_cost[start] = NO_EDGE;
+    outside_count = 0;
     for (std::int32_t i = 1; i <= node_count; ++i) {
         if (i != start) {
             nearest_tree_node[i] = start;
             nearest_link_cost[i] = cost_matrix[i][start];
+            outside_nodes[outside_count++] = i;
         }
     }
 }
 
-// The loops below copy node_count and the running choice into locals: every table
-// holds 32-bit integers, so a write to one would make the compiler reread the others.
+// The loops below keep the running choice in locals: every table holds 32-bit
+// integers, so a write to one would make the compiler reread the others.
 
 std::int32_t select_nearest(std::int32_t& node)
 {
-    const std::int32_t n = node_count;
     std::int32_t cheapest = NO_EDGE;
     std::int32_t chosen = 0;
-    for (std::int32_t i = 1; i <= n; ++i) {
+    for (std::int32_t k = 0; k < outside_count; ++k) {
+        const std::int32_t i = outside_nodes[k];
         const std::int32_t cost = nearest_link_cost[i];
         chosen = cost < cheapest ? i : chosen;
         cheapest = cost < cheapest ? cost : cheapest;
@@ -49,11 +55,13 @@ std::int32_t select_nearest(std::int32_t& node)
 
 void update_nearest(std::int32_t new_node)
 {
-    nearest_link_cost[new_node] = NO_EDGE;
-    const std::int32_t n = node_count;
-    for (std::int32_t i = 1; i <= n; ++i) {
+    auto* const outside_end = outside_nodes.begin() + outside_count;
+    outside_count =
+        static_cast<std::int32_t>(std::remove(outside_nodes.begin(), outside_end, new_node) - outside_nodes.begin());
+    for (std::int32_t k = 0; k < outside_count; ++k) {
+        const std::int32_t i = outside_nodes[k];
         const std::int32_t cost = cost_matrix[i][new_node];
-        if (nearest_tree_node[i] != 0 && cost < nearest_link_cost[i]) {
+        if (cost < nearest_link_cost[i]) {
             nearest_tree_node[i] = new_node;
             nearest_link_cost[i] = cost;
         }
