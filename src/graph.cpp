@@ -57,11 +57,11 @@ bool is_table_node(std::int32_t node)
 
 // The line on which reading stopped. At the end of the input a last line end
 // closes the last line rather than opening a new one.
-std::int64_t stop_line(const BlockBytes& in, bool at_end)
+std::int64_t stop_line(BlockBytes in, bool at_end)
 {
-    const unsigned char* const read_end = in.next;
-    std::int64_t line = 1 + in.dropped_line_ends + std::count(in.bytes.data(), read_end, '\n');
-    if (at_end && read_end > in.bytes.data() && read_end[-1] == '\n') {
+    unsigned char* const start = in.block->bytes.data();
+    std::int64_t line = 1 + in.block->dropped_line_ends + std::count(start, in.next, '\n');
+    if (at_end && in.next > start && in.next[-1] == '\n') {
         --line;
     }
     return line;
@@ -72,10 +72,10 @@ using Excerpt = std::array<char, EXCERPT_CHARS + sizeof "...">;
 
 // The word of the file where reading stopped: at most EXCERPT_CHARS characters of
 // it, "..." when it is longer, and '?' for each byte that is not printable ASCII.
-Excerpt excerpt_at_stop(const BlockBytes& in)
+Excerpt excerpt_at_stop(BlockBytes in)
 {
     const unsigned char* first = in.next;
-    while (first > in.bytes.data() && !is_whitespace(first[-1])) {
+    while (first > in.block->bytes.data() && !is_whitespace(first[-1])) {
         --first;
     }
     const unsigned char* last = in.next;
@@ -95,7 +95,7 @@ Excerpt excerpt_at_stop(const BlockBytes& in)
 }
 
 // Ends a rejection message with where reading stopped, empties the tables and returns false.
-bool reject_at_stop(const BlockBytes& in, std::FILE* messages, bool at_end)
+bool reject_at_stop(BlockBytes in, std::FILE* messages, bool at_end)
 {
     if (at_end) {
         std::fprintf(messages, " (linia %" PRId64 ": sfarsitul fisierului)\n", stop_line(in, true));
@@ -107,7 +107,7 @@ bool reject_at_stop(const BlockBytes& in, std::FILE* messages, bool at_end)
 }
 
 // Rejects the file for a count that could not be read.
-bool reject_count(const BlockBytes& in, std::FILE* messages, const char* count, ReadResult result)
+bool reject_count(BlockBytes in, std::FILE* messages, const char* count, ReadResult result)
 {
     const char* problem = "nu incape in 32 de biti";
     if (result == ReadResult::end_of_input) {
@@ -121,7 +121,7 @@ bool reject_count(const BlockBytes& in, std::FILE* messages, const char* count, 
 
 // Rejects the file for a record whose number could not be read; first tells
 // whether that number opens the record.
-bool reject_record(const BlockBytes& in, std::FILE* messages, std::int64_t record, bool first, ReadResult result)
+bool reject_record(BlockBytes in, std::FILE* messages, std::int64_t record, bool first, ReadResult result)
 {
     const char* problem = "contine un numar care nu incape in 32 de biti";
     if (result == ReadResult::end_of_input) {
@@ -135,7 +135,7 @@ bool reject_record(const BlockBytes& in, std::FILE* messages, std::int64_t recor
 
 // Rejects the file for a record that names a node outside the tables; reported
 // as soon as the node is read, so that the excerpt shows it.
-bool reject_node(const BlockBytes& in, std::FILE* messages, std::int64_t record, std::int32_t node)
+bool reject_node(BlockBytes in, std::FILE* messages, std::int64_t record, std::int32_t node)
 {
     std::fprintf(messages, "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32,
                  record, node, MAX_NODE);
@@ -143,24 +143,26 @@ bool reject_node(const BlockBytes& in, std::FILE* messages, std::int64_t record,
 }
 
 // Skips a UTF-8 byte order mark at the very start, as some editors write one.
-void skip_byte_order_mark(BlockBytes& in)
+BlockBytes after_byte_order_mark(BlockBytes in)
 {
     if (in.get() == 0xEF && in.get() == 0xBB && in.get() == 0xBF) {
-        return;
+        return in;
     }
     // The first block holds the first three bytes, or the whole input when it is shorter.
-    in.next = in.bytes.data();
+    in.next = in.block->bytes.data();
+    return in;
 }
 
 } // namespace
 
-bool BlockBytes::refill()
+BlockBytes BlockBytes::refilled(BlockBytes cursor)
 {
-    unsigned char* const kept = end - std::min<std::ptrdiff_t>(end - bytes.data(), KEPT);
-    dropped_line_ends += std::count(bytes.data(), kept, '\n');
-    next = std::copy(kept, end, bytes.data());
-    end = next + std::fread(next, 1, BLOCK, stream);
-    return next < end;
+    auto& bytes = cursor.block->bytes;
+    unsigned char* const kept = cursor.end - std::min<std::ptrdiff_t>(cursor.end - bytes.data(), ByteBlock::KEPT);
+    cursor.block->dropped_line_ends += std::count(bytes.data(), kept, '\n');
+    cursor.next = std::copy(kept, cursor.end, bytes.data());
+    cursor.end = cursor.next + std::fread(cursor.next, 1, ByteBlock::SIZE, cursor.block->stream);
+    return cursor;
 }
 
 template <typename Bytes>
@@ -228,8 +230,8 @@ void clear_graph()
 bool load_graph_from(std::FILE* in, std::FILE* messages)
 {
     clear_graph();
-    BlockBytes bytes{in};
-    skip_byte_order_mark(bytes);
+    ByteBlock block{in};
+    BlockBytes bytes = after_byte_order_mark(BlockBytes{block});
 
     ReadResult result = read_int(bytes, node_count);
     if (result != ReadResult::number) {

@@ -30,35 +30,49 @@ struct StreamBytes {
     void unget(int c) { std::ungetc(c, stream); }
 };
 
-// The bytes of a stream a block at a time, for the loader: fast on a whole file,
-// and able to say on which line reading stopped and what text stands there.
-class BlockBytes {
-public:
-    static constexpr std::size_t BLOCK = 4096;
+// A stream's bytes held a block at a time, for the loader, with what it takes to
+// say on which line reading stopped and what text stands there.
+struct ByteBlock {
+    static constexpr std::size_t SIZE = 4096;
     // How much of the previous block a refill keeps, so that the text just read can still be shown.
     static constexpr std::size_t KEPT = 32;
 
-    explicit BlockBytes(std::FILE* source) : stream(source) {}
-    // The cursors point into bytes, so a copy would read another object's block.
-    BlockBytes(const BlockBytes&) = delete;
-    BlockBytes& operator=(const BlockBytes&) = delete;
+    std::FILE* stream;
+    std::array<unsigned char, KEPT + SIZE> bytes{};
+    // Line ends in the bytes that refills have dropped.
+    std::int64_t dropped_line_ends = 0;
+};
 
-    int get() { return next < end || refill() ? *next++ : EOF; }
+// The bytes of a ByteBlock one at a time. A cursor is two pointers and the block's
+// address, and a refill hands back a new cursor rather than changing this one in
+// place, so that a reading loop can keep it in registers.
+class BlockBytes {
+public:
+    explicit BlockBytes(ByteBlock& source) : block(&source), next(source.bytes.data()), end(next) {}
+
+    int get()
+    {
+        if (next == end) {
+            *this = refilled(*this);
+            if (next == end) {
+                return EOF;
+            }
+        }
+        return *next++;
+    }
     void unget(int c)
     {
         if (c != EOF) {
             --next;
         }
     }
-    // Moves the block's last bytes to the front and reads the next block after them; false at end of input.
-    bool refill();
+    // The cursor after moving the block's last bytes to its front and reading the
+    // next bytes after them; it has nothing left to read at the end of the input.
+    static BlockBytes refilled(BlockBytes cursor);
 
-    std::FILE* stream;
-    std::array<unsigned char, KEPT + BLOCK> bytes{};
-    unsigned char* next = bytes.data();
-    unsigned char* end = bytes.data();
-    // Line ends in the bytes that refills have dropped.
-    std::int64_t dropped_line_ends = 0;
+    ByteBlock* block;
+    unsigned char* next;
+    unsigned char* end;
 };
 
 enum class ReadResult { number, not_a_number, too_large, end_of_input };
