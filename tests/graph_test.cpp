@@ -66,7 +66,8 @@ TEST_P(ReaderTest, ReadsFromAStreamAndLeavesTheRestUnread)
 TEST_P(ReaderTest, ReadsTheSameFromBlocks)
 {
     std::FILE* in = stream_of(GetParam().text);
-    BlockBytes bytes{in};
+    ByteBlock block{in};
+    BlockBytes bytes{block};
     EXPECT_EQ(read_all(GetParam(), bytes), GetParam().rest);
     std::fclose(in);
 }
@@ -74,7 +75,7 @@ TEST_P(ReaderTest, ReadsTheSameFromBlocks)
 // Puts text just across the boundary of the first block.
 std::string across_block_end(const std::string& text)
 {
-    return std::string(BlockBytes::BLOCK - text.size() / 2, ' ') + text;
+    return std::string(ByteBlock::SIZE - text.size() / 2, ' ') + text;
 }
 
 const ReaderCase READER_CASES[] = {
@@ -124,7 +125,7 @@ const ReaderCase READER_CASES[] = {
     // Numbers that a block boundary cuts in two, and input longer than a block.
     ReaderCase{across_block_end("123456 -0x7b"), {number(123456), number(-123)}, ""},
     ReaderCase{across_block_end("0x7fffffff z"), {number(INT32_MAX), NOT_A_NUMBER}, "z"},
-    ReaderCase{std::string(3 * BlockBytes::BLOCK, '\n') + "5 x", {number(5), NOT_A_NUMBER}, "x"},
+    ReaderCase{std::string(3 * ByteBlock::SIZE, '\n') + "5 x", {number(5), NOT_A_NUMBER}, "x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(IntegerSyntax, ReaderTest, testing::ValuesIn(READER_CASES));
