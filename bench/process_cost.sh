@@ -42,7 +42,7 @@ if ! grep -q '^arborele de cost minimal 0 ' "$work/stdout"; then
 fi
 echo "empty C++ program:  $empty instructions"
 echo "arbminim, 19 nodes: $run instructions"
-awk -v run="$run" -v empty="$empty" 'BEGIN { printf "ratio:              %.2f (target: at most 2.50)\n", run / empty }'
+awk -v run="$run" -v empty="$empty" 'BEGIN { printf "ratio:              %.2f (target: at most 1.40)\n", run / empty }'
 
 allocators=$(nm -D --undefined-only "$program" | awk '{ print $NF }' |
   grep -E '^(malloc|calloc|realloc|free|posix_memalign|aligned_alloc|_Znwm|_Znam|_ZdlPv|_ZdaPv)' || true)

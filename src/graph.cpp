@@ -50,6 +50,66 @@ bool is_whitespace(int c)
     return class_of(c) == WHITESPACE;
 }
 
+// The reader behind read_int. The loader calls it directly, where it is inlined
+// into the record loop: a call for each number would cost as much as reading it.
+template <typename Bytes>
+[[gnu::always_inline]] inline ReadResult read_number(Bytes& in, std::int32_t& value)
+{
+    int c = in.get();
+    while (is_whitespace(c)) {
+        c = in.get();
+    }
+    bool negative = false;
+    unsigned base = 10;
+    unsigned digit = digit_of(c);
+    // Most numbers start with a digit from 1 to 9 and go straight to the digits;
+    // anything else is the end of the input, a sign or a prefix first.
+    if (digit - 1 >= 9) {
+        if (c == EOF) {
+            return ReadResult::end_of_input;
+        }
+        negative = c == '-';
+        if (negative || c == '+') {
+            c = in.get();
+        }
+        if (c == '0') {
+            c = in.get();
+            if (c == 'x' || c == 'X') {
+                base = 16;
+                c = in.get();
+            } else if (digit_of(c) < 8) {
+                base = 8;
+            } else {
+                // A lone 0; whatever follows starts the next read.
+                in.unget(c);
+                value = 0;
+                return ReadResult::number;
+            }
+        }
+        digit = digit_of(c);
+        if (digit >= base) {
+            in.unget(c);
+            return ReadResult::not_a_number;
+        }
+    }
+
+    // Saturates at 2^32, beyond every 32-bit value, so that no run of digits can wrap it.
+    constexpr std::uint64_t saturated = std::uint64_t{1} << 32;
+    std::uint64_t magnitude = digit;
+    for (c = in.get(), digit = digit_of(c); digit < base; c = in.get(), digit = digit_of(c)) {
+        magnitude = std::min(magnitude * base + digit, saturated);
+    }
+    in.unget(c);
+
+    const std::int64_t signed_value =
+        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    if (signed_value < INT32_MIN || signed_value > INT32_MAX) {
+        return ReadResult::too_large;
+    }
+    value = static_cast<std::int32_t>(signed_value);
+    return ReadResult::number;
+}
+
 bool is_table_node(std::int32_t node)
 {
     return node >= 0 && node <= MAX_NODE;
@@ -166,55 +226,9 @@ BlockBytes BlockBytes::refilled(BlockBytes cursor)
 }
 
 template <typename Bytes>
-[[gnu::always_inline]] inline ReadResult read_int(Bytes& in, std::int32_t& value)
+ReadResult read_int(Bytes& in, std::int32_t& value)
 {
-    int c = in.get();
-    while (is_whitespace(c)) {
-        c = in.get();
-    }
-    if (c == EOF) {
-        return ReadResult::end_of_input;
-    }
-    const bool negative = c == '-';
-    if (c == '-' || c == '+') {
-        c = in.get();
-    }
-    unsigned base = 10;
-    if (c == '0') {
-        c = in.get();
-        if (c == 'x' || c == 'X') {
-            base = 16;
-            c = in.get();
-        } else if (digit_of(c) < 8) {
-            base = 8;
-        } else {
-            // A lone 0; whatever follows starts the next read.
-            in.unget(c);
-            value = 0;
-            return ReadResult::number;
-        }
-    }
-    unsigned digit = digit_of(c);
-    if (digit >= base) {
-        in.unget(c);
-        return ReadResult::not_a_number;
-    }
-
-    // Saturates at 2^32, beyond every 32-bit value, so that no run of digits can wrap it.
-    constexpr std::uint64_t saturated = std::uint64_t{1} << 32;
-    std::uint64_t magnitude = digit;
-    for (c = in.get(), digit = digit_of(c); digit < base; c = in.get(), digit = digit_of(c)) {
-        magnitude = std::min(magnitude * base + digit, saturated);
-    }
-    in.unget(c);
-
-    const std::int64_t signed_value =
-        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (signed_value < INT32_MIN || signed_value > INT32_MAX) {
-        return ReadResult::too_large;
-    }
-    value = static_cast<std::int32_t>(signed_value);
-    return ReadResult::number;
+    return read_number(in, value);
 }
 
 template ReadResult read_int<StreamBytes>(StreamBytes& in, std::int32_t& value);
@@ -230,10 +244,12 @@ void clear_graph()
 bool load_graph_from(std::FILE* in, std::FILE* messages)
 {
     clear_graph();
-    ByteBlock block{in};
+    // Not value-initialised: only bytes that a read has filled are ever looked at.
+    ByteBlock block;
+    block.stream = in;
     BlockBytes bytes = after_byte_order_mark(BlockBytes{block});
 
-    ReadResult result = read_int(bytes, node_count);
+    ReadResult result = read_number(bytes, node_count);
     if (result != ReadResult::number) {
         return reject_count(bytes, messages, "noduri", result);
     }
@@ -242,7 +258,7 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
                      MAX_NODE);
         return reject_at_stop(bytes, messages, false);
     }
-    result = read_int(bytes, edge_count);
+    result = read_number(bytes, edge_count);
     if (result != ReadResult::number) {
         return reject_count(bytes, messages, "muchii", result);
     }
@@ -251,10 +267,12 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
         return reject_at_stop(bytes, messages, false);
     }
 
+    // Every row of a node starts as no links to the graph's nodes, and 0 to itself.
+    CostRow unlinked{};
+    std::fill_n(unlinked.begin() + 1, node_count, NO_EDGE);
     for (std::int32_t i = 1; i <= node_count; ++i) {
-        for (std::int32_t j = 1; j <= node_count; ++j) {
-            cost_matrix[i][j] = i == j ? 0 : NO_EDGE;
-        }
+        cost_matrix[i] = unlinked;
+        cost_matrix[i][i] = 0;
     }
 
     // 64 bits, so that counting up to the largest edge_count cannot wrap.
@@ -262,19 +280,19 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
         std::int32_t x = 0;
         std::int32_t y = 0;
         std::int32_t cost = 0;
-        if (result = read_int(bytes, x); result != ReadResult::number) {
+        if (result = read_number(bytes, x); result != ReadResult::number) {
             return reject_record(bytes, messages, record, true, result);
         }
         if (!is_table_node(x)) {
             return reject_node(bytes, messages, record, x);
         }
-        if (result = read_int(bytes, y); result != ReadResult::number) {
+        if (result = read_number(bytes, y); result != ReadResult::number) {
             return reject_record(bytes, messages, record, false, result);
         }
         if (!is_table_node(y)) {
             return reject_node(bytes, messages, record, y);
         }
-        if (result = read_int(bytes, cost); result != ReadResult::number) {
+        if (result = read_number(bytes, cost); result != ReadResult::number) {
             return reject_record(bytes, messages, record, false, result);
         }
         cost_matrix[y][x] = cost;

@@ -37,8 +37,8 @@ struct ByteBlock {
     // How much of the previous block a refill keeps, so that the text just read can still be shown.
     static constexpr std::size_t KEPT = 32;
 
-    std::FILE* stream;
-    std::array<unsigned char, KEPT + SIZE> bytes{};
+    std::FILE* stream = nullptr;
+    std::array<unsigned char, KEPT + SIZE> bytes;
     // Line ends in the bytes that refills have dropped.
     std::int64_t dropped_line_ends = 0;
 };

@@ -1,6 +1,6 @@
 #include "tree.hpp"
 
-#include <algorithm>
+#include <bit>
 
 NodeTable nearest_tree_node{};
 NodeTable parent{};
@@ -10,12 +10,20 @@ std::int64_t total_cost = 0;
 namespace {
 
 // The builder's own view of the nodes outside the tree, so that each pass looks
-// only at them: their numbers in ascending order, which keeps the ties as a scan
-// over all nodes would break them, and for each node the cost of its link to
-// nearest_tree_node.
-NodeTable outside_nodes{};
-std::int32_t outside_count = 0;
+// only at them: one bit per node, visited from the lowest, which keeps the ties as
+// a scan over all nodes would break them; and for each node the cost of its link
+// to nearest_tree_node.
+std::uint32_t outside_nodes = 0;
 NodeTable nearest_link_cost{};
+
+// Calls visit(i) for each node i outside the tree, in ascending order.
+template <typename Visit>
+void for_each_outside_node(Visit visit)
+{
+    for (std::uint32_t rest = outside_nodes; rest != 0; rest &= rest - 1) {
+        visit(std::countr_zero(rest));
+    }
+}
 
 } // namespace
 
@@ -23,12 +31,12 @@ void seed_tree(std::int32_t start)
 {
     nearest_tree_node = {};
     parent = {};
-    outside_count = 0;
+    outside_nodes = 0;
     for (std::int32_t i = 1; i <= node_count; ++i) {
         if (i != start) {
             nearest_tree_node[i] = start;
             nearest_link_cost[i] = cost_matrix[i][start];
-            outside_nodes[outside_count++] = i;
+            outside_nodes |= std::uint32_t{1} << i;
         }
     }
 }
@@ -40,12 +48,11 @@ std::int32_t select_nearest(std::int32_t& node)
 {
     std::int32_t cheapest = NO_EDGE;
     std::int32_t chosen = 0;
-    for (std::int32_t k = 0; k < outside_count; ++k) {
-        const std::int32_t i = outside_nodes[k];
+    for_each_outside_node([&](std::int32_t i) {
         const std::int32_t cost = nearest_link_cost[i];
         chosen = cost < cheapest ? i : chosen;
         cheapest = cost < cheapest ? cost : cheapest;
-    }
+    });
     if (chosen != 0) {
         node = chosen;
     }
@@ -55,17 +62,14 @@ std::int32_t select_nearest(std::int32_t& node)
 
 void update_nearest(std::int32_t new_node)
 {
-    auto* const outside_end = outside_nodes.begin() + outside_count;
-    outside_count =
-        static_cast<std::int32_t>(std::remove(outside_nodes.begin(), outside_end, new_node) - outside_nodes.begin());
-    for (std::int32_t k = 0; k < outside_count; ++k) {
-        const std::int32_t i = outside_nodes[k];
+    outside_nodes &= ~(std::uint32_t{1} << new_node);
+    for_each_outside_node([new_node](std::int32_t i) {
         const std::int32_t cost = cost_matrix[i][new_node];
         if (cost < nearest_link_cost[i]) {
             nearest_tree_node[i] = new_node;
             nearest_link_cost[i] = cost;
         }
-    }
+    });
 }
 
 bool build_tree(std::int32_t start)
