@@ -19,7 +19,7 @@ constexpr unsigned char OTHER = 17;
 constexpr auto BYTE_CLASSES = [] {
     std::array<unsigned char, 257> classes{};
     classes.fill(OTHER);
-    for (const int c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+    for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
         classes[c + 1] = WHITESPACE;
     }
     for (int c = '0'; c <= '9'; ++c) {
@@ -244,9 +244,7 @@ void clear_graph()
 bool load_graph_from(std::FILE* in, std::FILE* messages)
 {
     clear_graph();
-    // Not value-initialised: only bytes that a read has filled are ever looked at.
-    ByteBlock block;
-    block.stream = in;
+    ByteBlock block{in};
     BlockBytes bytes = after_byte_order_mark(BlockBytes{block});
 
     ReadResult result = read_number(bytes, node_count);

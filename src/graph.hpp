@@ -37,7 +37,10 @@ struct ByteBlock {
     // How much of the previous block a refill keeps, so that the text just read can still be shown.
     static constexpr std::size_t KEPT = 32;
 
-    std::FILE* stream = nullptr;
+    // The bytes are left uninitialised: only those that a read has filled are ever looked at.
+    explicit ByteBlock(std::FILE* source) : stream(source) {}
+
+    std::FILE* stream;
     std::array<unsigned char, KEPT + SIZE> bytes;
     // Line ends in the bytes that refills have dropped.
     std::int64_t dropped_line_ends = 0;
