@@ -1,9 +1,8 @@
-// Whole runs with no terminal: standard input from a pipe, standard output captured byte for byte.
+// Whole runs with no terminal or console: standard input from a pipe or file,
+// standard output captured byte for byte.
 #include "program.hpp"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 namespace {
 
@@ -22,14 +21,27 @@ void PrintTo(const DialogueCase& c, std::ostream* os)
 
 class DialogueTest : public testing::TestWithParam<DialogueCase> {};
 
+// The output as the platform writes text: on Windows each line end is CR LF.
+std::string as_text_output(const std::string& output)
+{
+#ifdef _WIN32
+    std::string text;
+    for (const char c : output) {
+        text += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    return text;
+#else
+    return output;
+#endif
+}
+
 TEST_P(DialogueTest, PrintsExactlyAndEndsByItself)
 {
     const DialogueCase& c = GetParam();
     const WorkFolder folder(c.graph);
     const Finished finished = run_without_terminal(folder, c.input);
-    EXPECT_EQ(finished.output, c.output);
-    ASSERT_TRUE(WIFEXITED(finished.wait_status));
-    EXPECT_EQ(WEXITSTATUS(finished.wait_status), c.exit_status);
+    EXPECT_EQ(finished.output, as_text_output(c.output));
+    EXPECT_EQ(finished.exit_code, c.exit_status);
 }
 
 const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
@@ -92,13 +104,23 @@ const DialogueCase DIALOGUE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Program, DialogueTest, testing::ValuesIn(DIALOGUE_CASES),
                          [](const testing::TestParamInfo<DialogueCase>& info) { return std::string(info.param.name); });
 
+// Line ends in the file and at the prompt may be CR LF, as Windows editors write them.
+TEST(Program, ReadsCrLfLineEnds)
+{
+    const WorkFolder folder("\xEF\xBB\xBF" "4 5\r\n1 2 3\r\n1 3 1\r\n2 3 1\r\n3 4 4\r\n2 4 2\r\n");
+    const Finished finished = run_without_terminal(folder, "2\r\n");
+    EXPECT_EQ(finished.output, as_text_output("ok\nnodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 "));
+    EXPECT_EQ(finished.exit_code, 0);
+}
+
+#ifndef _WIN32
 // A result that could not be written is no success.
 TEST(Program, OutputThatCannotBeWrittenEndsWithStatusOne)
 {
     const WorkFolder folder(EXAMPLE);
     const Finished finished = run_without_terminal(folder, "1\n", "/dev/full");
-    ASSERT_TRUE(WIFEXITED(finished.wait_status));
-    EXPECT_EQ(WEXITSTATUS(finished.wait_status), 1);
+    EXPECT_EQ(finished.exit_code, 1);
 }
+#endif
 
 } // namespace

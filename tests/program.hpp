@@ -1,13 +1,11 @@
-// Runs the built program as a user would: in a folder of its own, either with
-// no terminal at all or on a fresh pseudo-terminal that the test types into.
+// Runs the built program as a user would, in a folder of its own: with no
+// terminal or console at all, and (on POSIX) on a fresh pseudo-terminal that the
+// test types into.
 #pragma once
 
 #include <chrono>
 #include <optional>
 #include <string>
-
-#include <sys/types.h>
-#include <termios.h>
 
 // A fresh folder holding arbminim.txt (unless graph is nullopt); removed with the object.
 class WorkFolder {
@@ -27,73 +25,15 @@ private:
 
 struct Finished {
     std::string output;
-    int wait_status; // as waitpid reports it
+    // nullopt when the program was ended by a signal.
+    std::optional<int> exit_code;
 };
 
-// Runs the program in its own session, so it has no controlling terminal, with
-// input on standard input and standard output captured, or sent to stdout_file
-// when given. Fails the test if it does not end by itself.
+// Runs the program with no terminal or console, with input on standard input and
+// standard output captured, or sent to stdout_file when given. Fails the test if
+// it does not end by itself.
 Finished run_without_terminal(const WorkFolder& folder, const std::string& input,
                               const std::optional<std::string>& stdout_file = std::nullopt);
 
-// How the program is started on its terminal.
-enum class Launch {
-    // As the leader of the terminal's session, the simplest way to give it a terminal.
-    // Its process group is orphaned, so stop signals cannot stop it.
-    session_leader,
-    // As a shell starts a job: a process of its own in a group of its own, in the
-    // foreground of the terminal, under a parent that stays in the session and
-    // reports each stop, continue and end.
-    shell_job,
-};
-
-// The program running on a pseudo-terminal whose slave side the test also holds,
-// so that the terminal's mode and unread input can be inspected after the exit.
-class TerminalSession {
-public:
-    // When given, standard input comes from stdin_file and standard output goes to
-    // stdout_file instead of the terminal.
-    explicit TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file = std::nullopt,
-                             const std::optional<std::string>& stdout_file = std::nullopt,
-                             Launch launch = Launch::session_leader);
-    ~TerminalSession();
-    TerminalSession(const TerminalSession&) = delete;
-    TerminalSession& operator=(const TerminalSession&) = delete;
-
-    // Sends bytes as keys typed on the terminal, in one write.
-    void type(const std::string& keys) const;
-    // Reads the screen until it holds text count times; false if that did not happen in time.
-    bool wait_for_text(const std::string& text, int count = 1);
-    // Reads the screen until it equals expected; false if it did not in time.
-    bool wait_for_screen(const std::string& expected);
-    // Waits until the program has put the terminal into single-key mode.
-    bool wait_for_key_mode() const;
-    // Waits for the program to end; nullopt if it is still running after timeout.
-    std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
-    // For a shell job: waits until the program has stopped; false if it did not in time.
-    bool wait_for_stop(std::chrono::milliseconds timeout);
-    // Everything written to the terminal so far.
-    const std::string& screen() const { return screen_; }
-    termios mode() const;
-    const termios& initial_mode() const { return initial_mode_; }
-    // Input the program left unread on the terminal. Changes the mode, so call it last.
-    std::string unread_input() const;
-    pid_t pid() const { return pid_; }
-
-private:
-    void read_available(std::chrono::milliseconds wait);
-    // The program's next change of state as waitpid reports it, reading the screen meanwhile.
-    std::optional<int> next_status(std::chrono::milliseconds timeout);
-
-    int master_ = -1;
-    int slave_ = -1;
-    pid_t pid_ = -1;
-    // For a shell job: the parent standing in for the shell, and the pipe on which it reports.
-    pid_t shell_pid_ = -1;
-    int reports_ = -1;
-    bool exited_ = false;
-    termios initial_mode_{};
-    std::string screen_;
-};
-
-bool same_mode(const termios& a, const termios& b);
+// Generous: these bound a hang, they do not measure speed.
+inline constexpr std::chrono::seconds PATIENCE{10};

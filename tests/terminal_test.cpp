@@ -1,5 +1,5 @@
 // Whole runs on a real pseudo-terminal, typed into as a user would.
-#include "program.hpp"
+#include "terminal_session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ void press_key_and_expect_clean_end(TerminalSession& session, const std::string&
 {
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     session.type(key);
-    const std::optional<int> wait_status = session.wait_for_exit(10s);
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << "the key did not end the wait";
     ASSERT_TRUE(WIFEXITED(*wait_status));
     EXPECT_EQ(WEXITSTATUS(*wait_status), status);
@@ -74,7 +74,7 @@ TEST(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
     const WorkFolder folder(EXAMPLE);
     const std::string results = folder.path() + "/results";
     TerminalSession session(folder, folder.add_file("start", "1\n"), results);
-    const std::optional<int> wait_status = session.wait_for_exit(10s);
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << "the program waited for a key with nothing on the screen";
     EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
     EXPECT_EQ(session.screen(), "");
@@ -88,7 +88,7 @@ TEST(Terminal, KeyTypedAheadOfTheResultsEndsTheWait)
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
     answer_prompt(session, "1\rq");
-    const std::optional<int> wait_status = session.wait_for_exit(10s);
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << session.screen();
     EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
     EXPECT_TRUE(same_mode(session.mode(), session.initial_mode()));
@@ -159,7 +159,7 @@ TEST_P(SignalTest, DuringTheWaitRestoresTheModeAndEndsBySignal)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), GetParam());
-    const std::optional<int> wait_status = session.wait_for_exit(10s);
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value());
     ASSERT_TRUE(WIFSIGNALED(*wait_status));
     EXPECT_EQ(WTERMSIG(*wait_status), GetParam());
@@ -181,7 +181,7 @@ TEST_P(StopTest, SuspendsWithTheModeRestoredAndWaitsAgainAfterContinuing)
     ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
     ASSERT_TRUE(session.wait_for_key_mode());
     kill(session.pid(), GetParam());
-    ASSERT_TRUE(session.wait_for_stop(10s)) << "the program did not stop";
+    ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "the program did not stop";
     EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "stopped with the terminal in key mode";
     kill(session.pid(), SIGCONT);
     press_key_and_expect_clean_end(session, "x", 0);

@@ -1,4 +1,4 @@
-#include "program.hpp"
+#include "terminal_session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// Generous: these bound a hang, they do not measure speed.
-constexpr auto PATIENCE = 10s;
 
 // In the child: default signal handling and an empty mask, as a shell would give a program.
 [[noreturn]] void exec_program(const std::string& folder)
@@ -83,31 +80,6 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 
 } // namespace
 
-WorkFolder::WorkFolder(const std::optional<std::string>& graph)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "arbminim-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
-    }
-    path_ = pattern;
-    if (graph) {
-        add_file("arbminim.txt", *graph);
-    }
-}
-
-WorkFolder::~WorkFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string WorkFolder::add_file(const std::string& name, const std::string& content) const
-{
-    const std::string file = path_ + "/" + name;
-    std::ofstream(file, std::ios::binary) << content;
-    return file;
-}
-
 Finished run_without_terminal(const WorkFolder& folder, const std::string& input,
                               const std::optional<std::string>& stdout_file)
 {
@@ -135,7 +107,7 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
     close(to_program[1]);
     std::signal(SIGPIPE, old_pipe_action);
 
-    Finished finished{"", 0};
+    Finished finished{"", std::nullopt};
     const auto deadline = Clock::now() + PATIENCE;
     while (read_into(from_program[0], finished.output, 100ms)) {
         if (Clock::now() > deadline) {
@@ -145,7 +117,11 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
         }
     }
     close(from_program[0]);
-    waitpid(pid, &finished.wait_status, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) {
+        finished.exit_code = WEXITSTATUS(status);
+    }
     return finished;
 }
 

@@ -1,0 +1,69 @@
+// The program on a real pseudo-terminal, as a user at a shell runs it.
+#pragma once
+
+#include "program.hpp"
+
+#include <sys/types.h>
+#include <termios.h>
+
+// How the program is started on its terminal.
+enum class Launch {
+    // As the leader of the terminal's session, the simplest way to give it a terminal.
+    // Its process group is orphaned, so stop signals cannot stop it.
+    session_leader,
+    // As a shell starts a job: a process of its own in a group of its own, in the
+    // foreground of the terminal, under a parent that stays in the session and
+    // reports each stop, continue and end.
+    shell_job,
+};
+
+// The program running on a pseudo-terminal whose slave side the test also holds,
+// so that the terminal's mode and unread input can be inspected after the exit.
+class TerminalSession {
+public:
+    // When given, standard input comes from stdin_file and standard output goes to
+    // stdout_file instead of the terminal.
+    explicit TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file = std::nullopt,
+                             const std::optional<std::string>& stdout_file = std::nullopt,
+                             Launch launch = Launch::session_leader);
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    // Sends bytes as keys typed on the terminal, in one write.
+    void type(const std::string& keys) const;
+    // Reads the screen until it holds text count times; false if that did not happen in time.
+    bool wait_for_text(const std::string& text, int count = 1);
+    // Reads the screen until it equals expected; false if it did not in time.
+    bool wait_for_screen(const std::string& expected);
+    // Waits until the program has put the terminal into single-key mode.
+    bool wait_for_key_mode() const;
+    // Waits for the program to end; nullopt if it is still running after timeout.
+    std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+    // For a shell job: waits until the program has stopped; false if it did not in time.
+    bool wait_for_stop(std::chrono::milliseconds timeout);
+    // Everything written to the terminal so far.
+    const std::string& screen() const { return screen_; }
+    termios mode() const;
+    const termios& initial_mode() const { return initial_mode_; }
+    // Input the program left unread on the terminal. Changes the mode, so call it last.
+    std::string unread_input() const;
+    pid_t pid() const { return pid_; }
+
+private:
+    void read_available(std::chrono::milliseconds wait);
+    // The program's next change of state as waitpid reports it, reading the screen meanwhile.
+    std::optional<int> next_status(std::chrono::milliseconds timeout);
+
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t pid_ = -1;
+    // For a shell job: the parent standing in for the shell, and the pipe on which it reports.
+    pid_t shell_pid_ = -1;
+    int reports_ = -1;
+    bool exited_ = false;
+    termios initial_mode_{};
+    std::string screen_;
+};
+
+bool same_mode(const termios& a, const termios& b);
