@@ -13,8 +13,8 @@ volatile LONG mode_changed = 0;
 // The console's own input or screen buffer; INVALID_HANDLE_VALUE when the process has no console.
 HANDLE open_console(const wchar_t* name)
 {
-    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                       OPEN_EXISTING, 0, nullptr);
+    return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       0, nullptr);
 }
 
 // Puts back the input mode found before the wait; harmless when it is back already,

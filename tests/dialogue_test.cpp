@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Program, DialogueTest, testing::ValuesIn(DIALOGUE_CASES
 // Line ends in the file and at the prompt may be CR LF, as Windows editors write them.
 TEST(Program, ReadsCrLfLineEnds)
 {
-    const WorkFolder folder("\xEF\xBB\xBF" "4 5\r\n1 2 3\r\n1 3 1\r\n2 3 1\r\n3 4 4\r\n2 4 2\r\n");
+    const WorkFolder folder("\xEF\xBB\xBF"
+                            "4 5\r\n1 2 3\r\n1 3 1\r\n2 3 1\r\n3 4 4\r\n2 4 2\r\n");
     const Finished finished = run_without_terminal(folder, "2\r\n");
     EXPECT_EQ(finished.output, as_text_output("ok\nnodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 "));
     EXPECT_EQ(finished.exit_code, 0);

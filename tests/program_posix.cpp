@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -25,8 +26,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// In the child: default signal handling and an empty mask, as a shell would give a program.
-[[noreturn]] void exec_program(const std::string& folder)
+// In the child: default signal handling and an empty mask, as a shell would give a
+// program, then the command in folder; an empty command is the program under test.
+[[noreturn]] void exec_program(const std::string& folder, const std::vector<std::string>& command = {})
 {
     for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) {
         std::signal(signal_number, SIG_DFL);
@@ -34,8 +36,14 @@ using Clock = std::chrono::steady_clock;
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    std::vector<std::string> words = command.empty() ? std::vector<std::string>{ARBMINIM_PROGRAM} : command;
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
     if (chdir(folder.c_str()) == 0) {
-        execl(ARBMINIM_PROGRAM, "arbminim", static_cast<char*>(nullptr));
+        execv(arguments[0], arguments.data());
     }
     _exit(127);
 }
@@ -157,7 +165,8 @@ namespace {
 } // namespace
 
 TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file,
-                                 const std::optional<std::string>& stdout_file, Launch launch)
+                                 const std::optional<std::string>& stdout_file, Launch launch,
+                                 const std::vector<std::string>& command)
 {
     if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
         ADD_FAILURE() << "openpty: " << std::strerror(errno);
@@ -180,7 +189,7 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
         dup2(slave_, STDERR_FILENO);
         close(master_);
         close(slave_);
-        const auto exec_job = [&folder] { exec_program(folder.path()); };
+        const auto exec_job = [&folder, &command] { exec_program(folder.path(), command); };
         if (launch == Launch::shell_job) {
             close(report_pipe[0]);
             run_as_shell(exec_job, report_pipe[1]);
@@ -225,10 +234,10 @@ void TerminalSession::read_available(std::chrono::milliseconds wait)
     read_into(master_, screen_, wait);
 }
 
-bool TerminalSession::wait_for_text(const std::string& text, int count)
+bool TerminalSession::wait_until(const std::function<bool(const std::string&)>& done)
 {
     const auto deadline = Clock::now() + PATIENCE;
-    while (occurrences(screen_, text) < static_cast<std::size_t>(count)) {
+    while (!done(screen_)) {
         if (Clock::now() > deadline) {
             return false;
         }
@@ -237,16 +246,17 @@ bool TerminalSession::wait_for_text(const std::string& text, int count)
     return true;
 }
 
+bool TerminalSession::wait_for_text(const std::string& text, int count)
+{
+    return wait_until(
+        [&](const std::string& screen) { return occurrences(screen, text) >= static_cast<std::size_t>(count); });
+}
+
 bool TerminalSession::wait_for_screen(const std::string& expected)
 {
-    const auto deadline = Clock::now() + PATIENCE;
-    while (screen_ != expected) {
-        if (Clock::now() > deadline || screen_.size() > expected.size()) {
-            return false;
-        }
-        read_available(50ms);
-    }
-    return true;
+    // A screen that has grown past the expected one cannot come to equal it.
+    return wait_until([&](const std::string& screen) { return screen.size() >= expected.size(); }) &&
+           screen_ == expected;
 }
 
 bool TerminalSession::wait_for_key_mode() const

@@ -43,8 +43,8 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
     PROCESS_INFORMATION process{};
     std::string command_line = "arbminim.exe";
     // DETACHED_PROCESS: the program gets no console at all.
-    const BOOL started = CreateProcessA(ARBMINIM_PROGRAM, command_line.data(), nullptr, nullptr, TRUE,
-                                        DETACHED_PROCESS, nullptr, folder.path().c_str(), &startup, &process);
+    const BOOL started = CreateProcessA(ARBMINIM_PROGRAM, command_line.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS,
+                                        nullptr, folder.path().c_str(), &startup, &process);
     CloseHandle(in);
     CloseHandle(out);
     Finished finished{"", std::nullopt};

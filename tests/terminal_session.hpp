@@ -3,6 +3,10 @@
 
 #include "program.hpp"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <sys/types.h>
 #include <termios.h>
 
@@ -22,10 +26,10 @@ enum class Launch {
 class TerminalSession {
 public:
     // When given, standard input comes from stdin_file and standard output goes to
-    // stdout_file instead of the terminal.
+    // stdout_file instead of the terminal; command runs instead of the program under test.
     explicit TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file = std::nullopt,
                              const std::optional<std::string>& stdout_file = std::nullopt,
-                             Launch launch = Launch::session_leader);
+                             Launch launch = Launch::session_leader, const std::vector<std::string>& command = {});
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;
@@ -34,6 +38,8 @@ public:
     void type(const std::string& keys) const;
     // Reads the screen until it holds text count times; false if that did not happen in time.
     bool wait_for_text(const std::string& text, int count = 1);
+    // Reads the screen until done holds for it; false if it did not in time.
+    bool wait_until(const std::function<bool(const std::string&)>& done);
     // Reads the screen until it equals expected; false if it did not in time.
     bool wait_for_screen(const std::string& expected);
     // Waits until the program has put the terminal into single-key mode.
