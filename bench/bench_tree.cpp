@@ -155,6 +155,9 @@ BENCHMARK(peer_file_to_tree);
 // The usual console table, then every figure of arbminim's beside its peer's.
 class PairReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colours, so that a saved log reads as plain text.
+    PairReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -174,7 +177,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::cout << "\npairs (ns per run; ratio = arbminim / Boost Graph):\n";
+        std::cout << std::fixed << "\npairs (ns per run; ratio = arbminim / Boost Graph):\n";
         for (const std::string& name : order_) {
             const double time = times_[name];
             const auto peer = times_.find("peer_" + name);
