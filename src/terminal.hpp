@@ -1,10 +1,11 @@
-// The console services: clearing the screen and waiting for one key, on the
-// terminal that standard output shows.
+// The console services: clearing the screen and waiting for one key.
 //
-// The screen and the key are the controlling terminal's (/dev/tty), not standard
-// input's, so a start node piped in does not take the key. Every service quietly
-// does nothing when the process has no terminal. The terminal mode is put back as
-// it was found on every way out, fatal and stop signals included.
+// The screen and the key are the terminal's (on POSIX the controlling terminal,
+// /dev/tty; on Windows the process's console), not standard input's, so a start
+// node piped in does not take the key. Each service quietly does nothing when the
+// process has none. The terminal's mode is put back as it was found on every way
+// out: after the key, and on the signals or console events that end or suspend
+// the process.
 #pragma once
 
 // Whether standard output is a terminal, where the dialogue is seen.

@@ -1,3 +1,5 @@
+// The console services on a POSIX terminal: control sequences for the clear, and
+// termios and signal handling for the key.
 #include "terminal.hpp"
 
 #include <array>
@@ -107,6 +109,13 @@ bool enter_key_mode()
     }
 }
 
+// After a stop and a continue, whose handler put the saved mode back, sets the key
+// mode again; false when the terminal refuses it.
+bool resume_key_mode()
+{
+    return mode_changed != 0 || enter_key_mode();
+}
+
 // Reads one byte, waiting at most timeout_ms (-1: for ever); -1 when none came.
 int read_byte(int fd, int timeout_ms)
 {
@@ -114,8 +123,7 @@ int read_byte(int fd, int timeout_ms)
     for (;;) {
         const int events = ::poll(&ready, 1, timeout_ms);
         if (events < 0 && errno == EINTR) {
-            // Back from a stop, whose handler put the saved mode back.
-            if (mode_changed == 0 && !enter_key_mode()) {
+            if (!resume_key_mode()) {
                 return -1;
             }
             continue;
@@ -129,6 +137,9 @@ int read_byte(int fd, int timeout_ms)
             return byte;
         }
         if (got < 0 && errno == EINTR) {
+            if (!resume_key_mode()) {
+                return -1;
+            }
             continue;
         }
         return -1;
