@@ -14,6 +14,7 @@ namespace {
 // a scan over all nodes would break them; and for each node the cost of its link
 // to nearest_tree_node.
 std::uint32_t outside_nodes = 0;
+static_assert(TABLE_SLOTS <= 32, "a node slot needs a bit of outside_nodes");
 NodeTable nearest_link_cost{};
 
 // Calls visit(i) for each node i outside the tree, in ascending order.
