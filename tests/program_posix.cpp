@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -271,9 +270,8 @@ bool TerminalSession::wait_for_key_mode() const
     return true;
 }
 
-std::optional<int> TerminalSession::next_status(std::chrono::milliseconds timeout)
+std::optional<int> TerminalSession::next_status(Clock::time_point deadline)
 {
-    const auto deadline = Clock::now() + timeout;
     for (;;) {
         int status = 0;
         if (shell_pid_ > 0) {
@@ -291,12 +289,11 @@ std::optional<int> TerminalSession::next_status(std::chrono::milliseconds timeou
     }
 }
 
-std::optional<int> TerminalSession::wait_for_exit(std::chrono::milliseconds timeout)
+std::optional<int> TerminalSession::wait_for_status(std::chrono::milliseconds timeout, bool (*wanted)(int))
 {
     const auto deadline = Clock::now() + timeout;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        const std::optional<int> status = next_status(std::max(left, 0ms));
+        const std::optional<int> status = next_status(deadline);
         if (!status) {
             return std::nullopt;
         }
@@ -305,22 +302,21 @@ std::optional<int> TerminalSession::wait_for_exit(std::chrono::milliseconds time
             read_available(0ms);
             return status;
         }
+        if (wanted(*status)) {
+            return status;
+        }
     }
+}
+
+std::optional<int> TerminalSession::wait_for_exit(std::chrono::milliseconds timeout)
+{
+    return wait_for_status(timeout, [](int) { return false; });
 }
 
 bool TerminalSession::wait_for_stop(std::chrono::milliseconds timeout)
 {
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        const std::optional<int> status = next_status(std::max(left, 0ms));
-        if (!status || WIFEXITED(*status) || WIFSIGNALED(*status)) {
-            return false;
-        }
-        if (WIFSTOPPED(*status)) {
-            return true;
-        }
-    }
+    const std::optional<int> status = wait_for_status(timeout, [](int state) { return WIFSTOPPED(state); });
+    return status && WIFSTOPPED(*status);
 }
 
 termios TerminalSession::mode() const

@@ -58,8 +58,11 @@ public:
 
 private:
     void read_available(std::chrono::milliseconds wait);
-    // The program's next change of state as waitpid reports it, reading the screen meanwhile.
-    std::optional<int> next_status(std::chrono::milliseconds timeout);
+    // The program's next change of state as waitpid reports it, reading the screen
+    // meanwhile; nullopt if none came by deadline.
+    std::optional<int> next_status(std::chrono::steady_clock::time_point deadline);
+    // Waits for a state for which wanted holds, or for the end; nullopt if neither came in time.
+    std::optional<int> wait_for_status(std::chrono::milliseconds timeout, bool (*wanted)(int));
 
     int master_ = -1;
     int slave_ = -1;
