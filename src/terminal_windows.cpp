@@ -28,7 +28,7 @@ void restore_console()
 
 // Runs on a thread of its own for Ctrl-Break, the window's close, logoff and
 // shutdown: restores the mode, then lets the next handler end the process.
-BOOL WINAPI restore_on_control_event(DWORD)
+BOOL WINAPI restore_on_control_event(DWORD /*event*/)
 {
     restore_console();
     return FALSE;
