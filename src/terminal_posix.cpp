@@ -34,6 +34,8 @@ constexpr std::array<int, 22> CAUGHT_SIGNALS{SIGHUP,  SIGINT,  SIGQUIT,   SIGTER
 int tty_fd = NOT_OPENED;
 termios saved_mode{};
 termios key_mode{};
+// Whether saved_mode holds the mode found in the foreground, the one to put back.
+volatile std::sig_atomic_t mode_found = 0;
 // Whether key mode is on the terminal, so that the found mode must go back.
 volatile std::sig_atomic_t key_mode_set = 0;
 // Whether the wait is going on, the only time a continue sets key mode.
@@ -102,8 +104,22 @@ void restore_terminal()
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
-// Sets key mode if it is not on and the process is in the foreground; false when
-// the terminal refuses it. Signal-safe.
+// The mode for one key, made from the line mode found; signal-safe.
+termios key_mode_of(const termios& line_mode)
+{
+    termios keys = line_mode;
+    keys.c_lflag &= ~tcflag_t{ICANON}; // each key arrives at once, without Enter
+    keys.c_lflag &= ~tcflag_t{ECHO};   // the key is not shown
+    keys.c_lflag &= ~tcflag_t{ISIG};   // Ctrl-C, Ctrl-Z and Ctrl-\ are keys, not signals
+    keys.c_lflag &= ~tcflag_t{IEXTEN}; // Ctrl-V and Ctrl-O are keys, not line editing
+    keys.c_iflag &= ~tcflag_t{IXON};   // Ctrl-S and Ctrl-Q are keys, not flow control
+    keys.c_cc[VMIN] = 1;               // a read returns as soon as one byte is there
+    keys.c_cc[VTIME] = 0;              // and has no timer
+    return keys;
+}
+
+// Sets key mode if it is not on and the process is in the foreground, taking the
+// mode to put back the first time; false when the terminal refuses it. Signal-safe.
 bool set_key_mode()
 {
     const sigset_t held = handled_signals();
@@ -112,8 +128,13 @@ bool set_key_mode()
     ::sigprocmask(SIG_BLOCK, &held, &previous);
     bool accepted = true;
     if (key_mode_set == 0 && in_foreground()) {
+        if (mode_found == 0) {
+            accepted = ::tcgetattr(tty_fd, &saved_mode) == 0;
+            key_mode = key_mode_of(saved_mode);
+            mode_found = accepted ? 1 : 0;
+        }
         // TCSANOW rather than TCSAFLUSH: a key typed ahead must count as the press.
-        accepted = ::tcsetattr(tty_fd, TCSANOW, &key_mode) == 0;
+        accepted = accepted && ::tcsetattr(tty_fd, TCSANOW, &key_mode) == 0;
         key_mode_set = accepted ? 1 : 0;
     }
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
@@ -175,7 +196,7 @@ bool enter_key_mode()
 
 // After a stop, whether by a caught signal or by SIGSTOP, sets key mode again if
 // the process was continued in the foreground.
-extern "C" void key_mode_on_continue(int)
+extern "C" void key_mode_on_continue(int /*signal_number*/)
 {
     const int saved_errno = errno;
     if (waiting != 0) {
@@ -348,18 +369,13 @@ void clear_screen()
 void wait_for_key(bool line_open)
 {
     const int fd = terminal_fd();
-    if (fd < 0 || ::tcgetattr(fd, &saved_mode) != 0) {
+    termios mode_now{};
+    if (fd < 0 || ::tcgetattr(fd, &mode_now) != 0) {
         return;
     }
-    key_mode = saved_mode;
-    key_mode.c_lflag &= ~tcflag_t{ICANON}; // each key arrives at once, without Enter
-    key_mode.c_lflag &= ~tcflag_t{ECHO};   // the key is not shown
-    key_mode.c_lflag &= ~tcflag_t{ISIG};   // Ctrl-C, Ctrl-Z and Ctrl-\ are keys, not signals
-    key_mode.c_lflag &= ~tcflag_t{IEXTEN}; // Ctrl-V and Ctrl-O are keys, not line editing
-    key_mode.c_iflag &= ~tcflag_t{IXON};   // Ctrl-S and Ctrl-Q are keys, not flow control
-    key_mode.c_cc[VMIN] = 1;               // a read returns as soon as one byte is there
-    key_mode.c_cc[VTIME] = 0;              // and has no timer
-
+    // Out of the foreground mode_now is the shell's own for its line editing, so the
+    // mode to put back is taken once the process has the terminal.
+    mode_found = 0;
     screen_line_open = line_open ? 1 : 0;
     save_signal_actions();
     waiting = 1;

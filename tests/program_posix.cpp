@@ -144,19 +144,23 @@ constexpr char TO_BACKGROUND = 'b';
 // on reports, and ends when the program does. As shells do, it takes the terminal
 // back when the job stops, and continues it in the foreground or the background
 // when asked on commands.
-[[noreturn]] void run_as_shell(const std::function<void()>& exec_job, int reports, int commands)
+[[noreturn]] void run_as_shell(const std::function<void()>& exec_job, bool in_foreground, int reports, int commands)
 {
     const pid_t job = fork();
     if (job == 0) {
         // Both sides set the group and the foreground, as shells do, so that neither order races.
         setpgid(0, 0);
-        std::signal(SIGTTOU, SIG_IGN);
-        tcsetpgrp(STDERR_FILENO, getpid());
+        if (in_foreground) {
+            std::signal(SIGTTOU, SIG_IGN);
+            tcsetpgrp(STDERR_FILENO, getpid());
+        }
         exec_job();
     }
     setpgid(job, job);
     std::signal(SIGTTOU, SIG_IGN);
-    tcsetpgrp(STDERR_FILENO, job);
+    if (in_foreground) {
+        tcsetpgrp(STDERR_FILENO, job);
+    }
     write(reports, &job, sizeof job);
     for (;;) {
         pollfd command{commands, POLLIN, 0};
@@ -194,7 +198,8 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
     tcgetattr(slave_, &initial_mode_);
     int report_pipe[2] = {-1, -1};
     int command_pipe[2] = {-1, -1};
-    if (launch == Launch::shell_job && (pipe(report_pipe) != 0 || pipe(command_pipe) != 0)) {
+    const bool as_job = launch != Launch::session_leader;
+    if (as_job && (pipe(report_pipe) != 0 || pipe(command_pipe) != 0)) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return;
     }
@@ -210,10 +215,10 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
         close(master_);
         close(slave_);
         const auto exec_job = [&folder, &command] { exec_program(folder.path(), command); };
-        if (launch == Launch::shell_job) {
+        if (as_job) {
             close(report_pipe[0]);
             close(command_pipe[1]);
-            run_as_shell(exec_job, report_pipe[1], command_pipe[0]);
+            run_as_shell(exec_job, launch == Launch::shell_job, report_pipe[1], command_pipe[0]);
         }
         exec_job();
     }

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -273,6 +276,27 @@ TEST(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
     ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "the program did not stop";
     session.set_mode(session.initial_mode());
     continue_and_press_key(session);
+}
+
+// Started with & while the shell edits its next line: the program stops for the
+// terminal, and once brought to the foreground puts back the mode it found there,
+// not the shell's editing mode of the moment it started.
+TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
+{
+    const WorkFolder folder(EXAMPLE);
+    const std::string start = folder.path() + "/start";
+    ASSERT_EQ(mkfifo(start.c_str(), 0600), 0) << std::strerror(errno);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::background_job,
+                            through_shell("exec \"$0\" < start"));
+    const termios shell_mode = shell_editing_mode(session.initial_mode());
+    session.set_mode(shell_mode);
+    // The start node comes once the shell's mode is on, so the wait begins under it.
+    std::ofstream(start) << "1\n";
+    ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "in the background, the program did not stop for the terminal";
+    EXPECT_TRUE(same_mode(session.mode(), shell_mode)) << "the program wrote the mode from the background";
+    session.set_mode(session.initial_mode());
+    session.continue_in_foreground();
+    press_key_and_expect_clean_end(session, "x", 0);
 }
 
 // A session leader's group is orphaned: the system does not stop it, so the wait goes on.
