@@ -10,14 +10,15 @@
 
 int main()
 {
+    const bool output_closed = replace_closed_standard_streams();
     const bool on_screen = output_is_on_screen();
     if (on_screen) {
         clear_screen();
     }
     const bool graph_accepted = load_graph();
-    const DialogueEnd end = run_tree_dialogue(stdin, stdout, typed_lines_are_echoed());
-    // Results that could not be written are no success.
-    const bool written = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    const DialogueEnd end = run_tree_dialogue(stdin, stdout, typed_lines_are_echoed(), on_screen);
+    // Results that could not be written, or went nowhere, are no success.
+    const bool written = !output_closed && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
     if (on_screen) {
         wait_for_key(end != DialogueEnd::no_start_node);
     }

@@ -61,6 +61,14 @@ bool ask_start_node(std::FILE* input, std::FILE* output, bool typed_lines_echoed
     }
 }
 
+// On the screen, moves to a fresh line for the result; elsewhere writes nothing.
+void begin_result(std::FILE* output, bool output_on_screen, bool at_line_start)
+{
+    if (output_on_screen) {
+        begin_message(output, at_line_start);
+    }
+}
+
 void report_unreached_nodes(std::FILE* output, bool at_line_start)
 {
     begin_message(output, at_line_start);
@@ -95,7 +103,7 @@ void print_tree(std::FILE* output)
 
 } // namespace
 
-DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed)
+DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed, bool output_on_screen)
 {
     start_node = 0;
     bool at_line_start = true;
@@ -103,6 +111,7 @@ DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_li
         // Any answer gives the empty tree, so the start node is asked for but not checked.
         read_start_node(input, output, typed_lines_echoed, at_line_start);
         total_cost = 0;
+        begin_result(output, output_on_screen, at_line_start);
         print_tree(output);
         return DialogueEnd::complete_tree;
     }
@@ -112,7 +121,9 @@ DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_li
     const bool complete = build_tree(start_node);
     if (!complete) {
         report_unreached_nodes(output, at_line_start);
+        at_line_start = true;
     }
+    begin_result(output, output_on_screen, at_line_start);
     print_tree(output);
     return complete ? DialogueEnd::complete_tree : DialogueEnd::partial_tree;
 }

@@ -17,5 +17,8 @@ enum class DialogueEnd {
 // Prompts on output and reads input until a node of the graph is given (any
 // answer will do for an empty graph), then grows the tree and prints it; the
 // tree's line is left open. typed_lines_echoed tells whether the Enter of a typed
-// line already ended that line on the output.
-DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed);
+// line already ended that line on the output. On a screen (output_on_screen) the
+// result starts on a fresh line, so that it is not read as part of the typed number;
+// elsewhere it follows the prompt directly, as stored outputs have it.
+DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed,
+                              bool output_on_screen = false);

@@ -8,6 +8,11 @@
 // the process.
 #pragma once
 
+// Opens the null device on each of standard input, output and error that is closed,
+// so that no file opened later takes its place; true when standard output was one of
+// them, as results sent there are lost. Called first, before anything is opened.
+bool replace_closed_standard_streams();
+
 // Whether standard output is a terminal, where the dialogue is seen.
 bool output_is_on_screen();
 
@@ -15,7 +20,9 @@ bool output_is_on_screen();
 void clear_screen();
 
 // Waits for one key press on the terminal, taken without echo and without Enter;
-// then, when line_open, ends that line so that the shell's prompt starts afresh.
+// then, when line_open, ends that line so that the shell's prompt starts afresh, as
+// it does when a signal ends the wait. Without a terminal mode to change there is no
+// wait, and then no line end either.
 void wait_for_key(bool line_open);
 
 // Whether standard input is a terminal whose echo of a typed line shows on standard output.

@@ -9,6 +9,8 @@ namespace {
 HANDLE console_input = INVALID_HANDLE_VALUE;
 DWORD saved_input_mode = 0;
 volatile LONG mode_changed = 0;
+// Whether the last line on the screen still lacks its end.
+volatile LONG screen_line_open = 0;
 
 // The console's own input or screen buffer; INVALID_HANDLE_VALUE when the process has no console.
 HANDLE open_console(const wchar_t* name)
@@ -26,11 +28,31 @@ void restore_console()
     }
 }
 
+void write_console(const char* text, DWORD length)
+{
+    const HANDLE screen = open_console(L"CONOUT$");
+    if (screen != INVALID_HANDLE_VALUE) {
+        DWORD written = 0;
+        WriteConsoleA(screen, text, length, &written, nullptr);
+        CloseHandle(screen);
+    }
+}
+
+// Ends the open line on the screen once, from either thread.
+void end_open_line()
+{
+    if (InterlockedExchange(&screen_line_open, 0) != 0) {
+        write_console("\r\n", 2);
+    }
+}
+
 // Runs on a thread of its own for Ctrl-Break, the window's close, logoff and
-// shutdown: restores the mode, then lets the next handler end the process.
+// shutdown (and for Ctrl-C where a console turns it into an event anyway, as Wine
+// does): restores the mode, ends the open line, then lets the next handler end the process.
 BOOL WINAPI restore_on_control_event(DWORD /*event*/)
 {
     restore_console();
+    end_open_line();
     return FALSE;
 }
 
@@ -69,17 +91,15 @@ void read_key(HANDLE input)
     }
 }
 
-void write_console(const char* text, DWORD length)
-{
-    const HANDLE screen = open_console(L"CONOUT$");
-    if (screen != INVALID_HANDLE_VALUE) {
-        DWORD written = 0;
-        WriteConsoleA(screen, text, length, &written, nullptr);
-        CloseHandle(screen);
-    }
-}
-
 } // namespace
+
+bool replace_closed_standard_streams()
+{
+    // Windows gives no later file a missing standard stream's place, so there is
+    // nothing to fill; results for a missing standard output are lost all the same.
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    return output == nullptr || output == INVALID_HANDLE_VALUE;
+}
 
 bool output_is_on_screen()
 {
@@ -121,17 +141,16 @@ void wait_for_key(bool line_open)
         // Set first: a control event before SetConsoleMode has taken effect restores
         // the saved mode, which is harmless.
         InterlockedExchange(&mode_changed, 1);
+        InterlockedExchange(&screen_line_open, line_open ? 1 : 0);
         if (SetConsoleMode(console_input, key_mode) != 0) {
             read_key(console_input);
         }
         restore_console();
+        end_open_line();
         SetConsoleCtrlHandler(restore_on_control_event, FALSE);
     }
     CloseHandle(console_input);
     console_input = INVALID_HANDLE_VALUE;
-    if (line_open) {
-        write_console("\r\n", 2);
-    }
 }
 
 bool typed_lines_are_echoed()

@@ -77,6 +77,11 @@ const DialogueCase DIALOGUE_CASES[] = {
                  "nodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
                  "nodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ",
                  0},
+    // 0 is what a failed read leaves, and no node of the graph.
+    DialogueCase{"start_node_0_asked_again", EXAMPLE, "0\n2\n",
+                 "ok\nnodul de inceput \nnod de inceput invalid; noduri valide: 1..4\n"
+                 "nodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ",
+                 0},
     DialogueCase{"no_start_node_before_end_of_input", EXAMPLE, "",
                  "ok\nnodul de inceput \nnu s-a primit niciun nod de inceput valid\n", 1},
     DialogueCase{"only_invalid_start_nodes", EXAMPLE, "5\n9",

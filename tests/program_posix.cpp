@@ -29,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 // program, then the command in folder; an empty command is the program under test.
 [[noreturn]] void exec_program(const std::string& folder, const std::vector<std::string>& command = {})
 {
-    for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) {
+    for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGPIPE, SIGUSR1, SIGUSR2, SIGXCPU,
+                                    SIGXFSZ, SIGVTALRM, SIGPROF, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT}) {
         std::signal(signal_number, SIG_DFL);
     }
     sigset_t none;
@@ -134,28 +135,51 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
 
 namespace {
 
+// What the test asks of the stand-in shell, as a user types fg or bg.
+constexpr char TO_FOREGROUND = 'f';
+constexpr char TO_BACKGROUND = 'b';
+
 // In the child that stands in for the shell: starts the program as a job in the
 // foreground of the terminal, reports its pid and then every change of its state
-// on reports, and ends when the program does.
-[[noreturn]] void run_as_shell(const std::function<void()>& exec_job, int reports)
+// on reports, and ends when the program does. As shells do, it takes the terminal
+// back when the job stops, and continues it in the foreground or the background
+// when asked on commands.
+[[noreturn]] void run_as_shell(const std::function<void()>& exec_job, bool in_foreground, int reports, int commands)
 {
     const pid_t job = fork();
     if (job == 0) {
         // Both sides set the group and the foreground, as shells do, so that neither order races.
         setpgid(0, 0);
-        std::signal(SIGTTOU, SIG_IGN);
-        tcsetpgrp(STDERR_FILENO, getpid());
+        if (in_foreground) {
+            std::signal(SIGTTOU, SIG_IGN);
+            tcsetpgrp(STDERR_FILENO, getpid());
+        }
         exec_job();
     }
     setpgid(job, job);
     std::signal(SIGTTOU, SIG_IGN);
-    tcsetpgrp(STDERR_FILENO, job);
-    int status = 0;
+    if (in_foreground) {
+        tcsetpgrp(STDERR_FILENO, job);
+    }
     write(reports, &job, sizeof job);
-    while (waitpid(job, &status, WUNTRACED | WCONTINUED) == job) {
-        write(reports, &status, sizeof status);
-        if (WIFEXITED(status) || WIFSIGNALED(status)) {
-            break;
+    for (;;) {
+        pollfd command{commands, POLLIN, 0};
+        char asked = 0;
+        if (poll(&command, 1, 5) > 0 && read(commands, &asked, 1) == 1) {
+            if (asked == TO_FOREGROUND) {
+                tcsetpgrp(STDERR_FILENO, job);
+            }
+            kill(-job, SIGCONT);
+        }
+        int status = 0;
+        if (waitpid(job, &status, WNOHANG | WUNTRACED | WCONTINUED) == job) {
+            if (WIFSTOPPED(status)) {
+                tcsetpgrp(STDERR_FILENO, getpgrp());
+            }
+            write(reports, &status, sizeof status);
+            if (WIFEXITED(status) || WIFSIGNALED(status)) {
+                break;
+            }
         }
     }
     _exit(0);
@@ -173,7 +197,9 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
     }
     tcgetattr(slave_, &initial_mode_);
     int report_pipe[2] = {-1, -1};
-    if (launch == Launch::shell_job && pipe(report_pipe) != 0) {
+    int command_pipe[2] = {-1, -1};
+    const bool as_job = launch != Launch::session_leader;
+    if (as_job && (pipe(report_pipe) != 0 || pipe(command_pipe) != 0)) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return;
     }
@@ -189,9 +215,10 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
         close(master_);
         close(slave_);
         const auto exec_job = [&folder, &command] { exec_program(folder.path(), command); };
-        if (launch == Launch::shell_job) {
+        if (as_job) {
             close(report_pipe[0]);
-            run_as_shell(exec_job, report_pipe[1]);
+            close(command_pipe[1]);
+            run_as_shell(exec_job, launch == Launch::shell_job, report_pipe[1], command_pipe[0]);
         }
         exec_job();
     }
@@ -201,7 +228,9 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
     }
     shell_pid_ = child;
     close(report_pipe[1]);
+    close(command_pipe[0]);
     reports_ = report_pipe[0];
+    commands_ = command_pipe[1];
     if (read(reports_, &pid_, sizeof pid_) != sizeof pid_) {
         ADD_FAILURE() << "the stand-in shell did not start the program";
     }
@@ -218,6 +247,7 @@ TerminalSession::~TerminalSession()
     if (shell_pid_ > 0) {
         waitpid(shell_pid_, nullptr, 0);
         close(reports_);
+        close(commands_);
     }
     close(master_);
     close(slave_);
@@ -226,6 +256,21 @@ TerminalSession::~TerminalSession()
 void TerminalSession::type(const std::string& keys) const
 {
     write_all(master_, keys);
+}
+
+void TerminalSession::continue_in_foreground() const
+{
+    write_all(commands_, std::string(1, TO_FOREGROUND));
+}
+
+void TerminalSession::continue_in_background() const
+{
+    write_all(commands_, std::string(1, TO_BACKGROUND));
+}
+
+void TerminalSession::set_mode(const termios& mode) const
+{
+    tcsetattr(slave_, TCSANOW, &mode);
 }
 
 void TerminalSession::read_available(std::chrono::milliseconds wait)

@@ -19,6 +19,8 @@ enum class Launch {
     // foreground of the terminal, under a parent that stays in the session and
     // reports each stop, continue and end.
     shell_job,
+    // As a shell starts a job with &: the same, but with the terminal left to the shell.
+    background_job,
 };
 
 // The program running on a pseudo-terminal whose slave side the test also holds,
@@ -46,8 +48,14 @@ public:
     bool wait_for_key_mode() const;
     // Waits for the program to end; nullopt if it is still running after timeout.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
-    // For a shell job: waits until the program has stopped; false if it did not in time.
+    // For a job: waits until the program has stopped; false if it did not in time.
+    // The stand-in shell has then taken the terminal back.
     bool wait_for_stop(std::chrono::milliseconds timeout);
+    // For a stopped job: continues it as fg does, with the terminal given back, or as bg does.
+    void continue_in_foreground() const;
+    void continue_in_background() const;
+    // Puts a mode on the terminal, as a shell does for its own line editing.
+    void set_mode(const termios& mode) const;
     // Everything written to the terminal so far.
     const std::string& screen() const { return screen_; }
     termios mode() const;
@@ -67,9 +75,11 @@ private:
     int master_ = -1;
     int slave_ = -1;
     pid_t pid_ = -1;
-    // For a shell job: the parent standing in for the shell, and the pipe on which it reports.
+    // For a job: the parent standing in for the shell, the pipe on which it
+    // reports, and the one on which it is asked to continue the job.
     pid_t shell_pid_ = -1;
     int reports_ = -1;
+    int commands_ = -1;
     bool exited_ = false;
     termios initial_mode_{};
     std::string screen_;

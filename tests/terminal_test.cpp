@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -28,8 +31,10 @@ void answer_prompt(TerminalSession& session, const std::string& keys)
     session.type(keys);
 }
 
-// Presses one more key, then expects a normal end with status, the mode as found and no input left over.
-void press_key_and_expect_clean_end(TerminalSession& session, const std::string& key, int status)
+// Presses one more key, then expects a normal end with status, the terminal in
+// found_mode and no input left over.
+void press_key_and_expect_clean_end(TerminalSession& session, const std::string& key, int status,
+                                    const termios& found_mode)
 {
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     session.type(key);
@@ -37,8 +42,35 @@ void press_key_and_expect_clean_end(TerminalSession& session, const std::string&
     ASSERT_TRUE(wait_status.has_value()) << "the key did not end the wait";
     ASSERT_TRUE(WIFEXITED(*wait_status));
     EXPECT_EQ(WEXITSTATUS(*wait_status), status);
-    EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "terminal mode not restored";
+    EXPECT_TRUE(same_mode(session.mode(), found_mode)) << "terminal mode not restored";
     EXPECT_EQ(session.unread_input(), "") << "bytes of the key were left for the shell";
+}
+
+void press_key_and_expect_clean_end(TerminalSession& session, const std::string& key, int status)
+{
+    press_key_and_expect_clean_end(session, key, status, session.initial_mode());
+}
+
+// Answers the prompt for the example, then waits for its results and for key mode.
+void reach_the_wait(TerminalSession& session)
+{
+    answer_prompt(session, "1\r");
+    ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
+    ASSERT_TRUE(session.wait_for_key_mode());
+}
+
+// For a stopped shell job: fg, then one key, which ends the wait cleanly with nothing echoed.
+void continue_and_press_key(TerminalSession& session)
+{
+    session.continue_in_foreground();
+    press_key_and_expect_clean_end(session, "x", 0);
+    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "something was echoed";
+}
+
+// The program under test run by sh -c with script, in which "$0" names the program.
+std::vector<std::string> through_shell(const std::string& script)
+{
+    return {"/bin/sh", "-c", script, ARBMINIM_PROGRAM};
 }
 
 TEST(Terminal, WholeDialogueAppearsAndWaitsForAKey)
@@ -60,8 +92,9 @@ TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, folder.add_file("start", "1\n"));
-    ASSERT_TRUE(
-        session.wait_for_screen(CLEAR + "ok\r\nnodul de inceput costul este 4\r\narborele de cost minimal 0 3 1 2 "))
+    // Nothing typed ended the prompt's line on the screen, so the result starts a line of its own.
+    ASSERT_TRUE(session.wait_for_screen(
+        CLEAR + "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 "))
         << session.screen();
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "k", 0);
@@ -127,6 +160,8 @@ const KeyCase KEY_CASES[] = {
     KeyCase{"alt_up", "\x1b\x1b[A"},
     KeyCase{"letter_with_breve", "\xc4\x83"},
     KeyCase{"euro_sign", "\xe2\x82\xac"},
+    KeyCase{"emoji", "\xf0\x9f\x98\x80"},
+    KeyCase{"alt_letter_with_breve", "\x1b\xc4\x83"},
     KeyCase{"ctrl_c", "\x03"},
     KeyCase{"ctrl_z", "\x1a"},
     KeyCase{"ctrl_backslash", "\x1c"},
@@ -152,44 +187,117 @@ TEST(Terminal, KeySplitByAPauseIsStillOneKey)
 
 class SignalTest : public testing::TestWithParam<int> {};
 
-TEST_P(SignalTest, DuringTheWaitRestoresTheModeAndEndsBySignal)
+TEST_P(SignalTest, DuringTheWaitRestoresTheModeEndsTheLineAndEndsBySignal)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
-    answer_prompt(session, "1\r");
-    ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
+    ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
     kill(session.pid(), GetParam());
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value());
     ASSERT_TRUE(WIFSIGNALED(*wait_status));
     EXPECT_EQ(WTERMSIG(*wait_status), GetParam());
     EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "terminal mode not restored";
+    // So that the shell's report of the signal starts a line of its own.
+    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "the open line was not ended";
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest, testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest,
+                         testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGPIPE, SIGUSR1, SIGUSR2, SIGXCPU,
+                                         SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+                                         SIGABRT),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// As under nohup: a hangup the caller chose to ignore stays ignored, and the wait goes on.
+TEST(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_shell("trap '' HUP; exec \"$0\""));
+    answer_prompt(session, "1\r");
+    ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
+    kill(session.pid(), SIGHUP);
+    EXPECT_FALSE(session.wait_for_exit(300ms).has_value()) << "an ignored hangup ended the program";
+    press_key_and_expect_clean_end(session, "x", 0);
+}
 
 class StopTest : public testing::TestWithParam<int> {};
 
 // The test plays the shell: a stop from outside, the terminal back in its own mode
-// while stopped, then a continue, after which one key still ends the wait.
+// while stopped, then fg, after which one key still ends the wait.
 TEST_P(StopTest, SuspendsWithTheModeRestoredAndWaitsAgainAfterContinuing)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
-    answer_prompt(session, "1\r");
-    ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
-    ASSERT_TRUE(session.wait_for_key_mode());
+    ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
     kill(session.pid(), GetParam());
     ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "the program did not stop";
     EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "stopped with the terminal in key mode";
-    kill(session.pid(), SIGCONT);
-    press_key_and_expect_clean_end(session, "x", 0);
-    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "something was echoed";
+    continue_and_press_key(session);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, StopTest, testing::Values(SIGTSTP, SIGTTIN, SIGTTOU),
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+// The shell's own mode while it edits a line: keys at once, without echo.
+termios shell_editing_mode(const termios& line_mode)
+{
+    termios editing = line_mode;
+    editing.c_lflag &= ~tcflag_t{ICANON | ECHO};
+    return editing;
+}
+
+// After bg the program is in the background: it must leave the shell's mode alone and
+// stop at its next read of the terminal; after fg it takes its key as before.
+TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
+    ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
+    kill(session.pid(), SIGTSTP);
+    ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "the program did not stop";
+    const termios shell_mode = shell_editing_mode(session.initial_mode());
+    session.set_mode(shell_mode);
+    session.continue_in_background();
+    ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "in the background, the program did not stop for the terminal";
+    EXPECT_TRUE(same_mode(session.mode(), shell_mode)) << "the program wrote the mode from the background";
+    session.set_mode(session.initial_mode());
+    continue_and_press_key(session);
+}
+
+// SIGSTOP cannot be caught: the shell puts its own mode back, and after fg the
+// program sets key mode again when it is continued.
+TEST(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
+    ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
+    kill(session.pid(), SIGSTOP);
+    ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "the program did not stop";
+    session.set_mode(session.initial_mode());
+    continue_and_press_key(session);
+}
+
+// Started with & while the shell edits its next line: the program stops for the
+// terminal, and once brought to the foreground puts back the mode it found there,
+// not the shell's editing mode of the moment it started.
+TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
+{
+    const WorkFolder folder(EXAMPLE);
+    const std::string start = folder.path() + "/start";
+    ASSERT_EQ(mkfifo(start.c_str(), 0600), 0) << std::strerror(errno);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::background_job,
+                            through_shell("exec \"$0\" < start"));
+    const termios shell_mode = shell_editing_mode(session.initial_mode());
+    session.set_mode(shell_mode);
+    // The start node comes once the shell's mode is on, so the wait begins under it.
+    std::ofstream(start) << "1\n";
+    ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "in the background, the program did not stop for the terminal";
+    EXPECT_TRUE(same_mode(session.mode(), shell_mode)) << "the program wrote the mode from the background";
+    session.set_mode(session.initial_mode());
+    session.continue_in_foreground();
+    press_key_and_expect_clean_end(session, "x", 0);
+}
 
 // A session leader's group is orphaned: the system does not stop it, so the wait goes on.
 TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
@@ -211,6 +319,10 @@ struct ScreenCase {
     std::vector<std::string> lines; // each typed after the next prompt appears
     std::string screen;
     int exit_status;
+    // Run with the terminal's echo off, as after stty -echo.
+    bool echo_off = false;
+    // When given, the shell's redirection of the program's standard streams.
+    const char* redirection = nullptr;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os)
@@ -224,16 +336,26 @@ TEST_P(ScreenTest, ShowsEachMessageOnALineOfItsOwn)
 {
     const ScreenCase& c = GetParam();
     const WorkFolder folder(c.graph);
-    TerminalSession session(folder);
+    std::string script = c.echo_off ? "stty -echo; exec \"$0\"" : "exec \"$0\"";
+    if (c.redirection != nullptr) {
+        script += std::string(" ") + c.redirection;
+    }
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, through_shell(script));
+    termios found_mode = session.initial_mode();
+    if (c.echo_off) {
+        found_mode.c_lflag &= ~tcflag_t{ECHO};
+    }
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         ASSERT_TRUE(session.wait_for_text(PROMPT, static_cast<int>(i + 1))) << session.screen();
         session.type(c.lines[i]);
     }
     ASSERT_TRUE(session.wait_for_screen(CLEAR + c.screen)) << session.screen();
-    press_key_and_expect_clean_end(session, " ", c.exit_status);
+    press_key_and_expect_clean_end(session, " ", c.exit_status, found_mode);
     const bool line_open = c.screen.back() != '\n';
     EXPECT_EQ(session.screen(), CLEAR + c.screen + (line_open ? "\r\n" : "")) << "an open line was not ended";
 }
+
+const std::string NO_START_NODE_SCREEN = "ok\r\nnodul de inceput \r\nnu s-a primit niciun nod de inceput valid\r\n";
 
 const ScreenCase SCREEN_CASES[] = {
     ScreenCase{"missing_file",
@@ -248,20 +370,60 @@ const ScreenCase SCREEN_CASES[] = {
                "nodul de inceput 2\r\ncostul este 4\r\narborele de cost minimal 3 0 2 2 ",
                0},
     // Ctrl-D on an empty line ends standard input.
-    ScreenCase{"input_ended",
-               EXAMPLE,
-               {"\x04"},
-               "ok\r\nnodul de inceput \r\nnu s-a primit niciun nod de inceput valid\r\n",
-               1},
+    ScreenCase{"input_ended", EXAMPLE, {"\x04"}, NO_START_NODE_SCREEN, 1},
     ScreenCase{"not_connected",
                "3 1 1 2 4",
                {"1\r"},
                "ok\r\nnodul de inceput 1\r\ngraful nu este conex; noduri neatinse: 3\r\n"
                "costul este 4\r\narborele de cost minimal 0 1 0 ",
                1},
+    // The first Ctrl-D hands over the 3 without a line end, the second ends input.
+    ScreenCase{"start_node_without_enter",
+               EXAMPLE,
+               {"3\x04\x04"},
+               "ok\r\nnodul de inceput 3\r\ncostul este 4\r\narborele de cost minimal 3 3 0 2 ",
+               0},
+    // Without echo the Enter does not show, so the line is still open after the prompt.
+    ScreenCase{"typed_line_not_echoed",
+               EXAMPLE,
+               {"1\r"},
+               "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ",
+               0,
+               true},
+    // A read error on standard input ends the asking; it does not count as another invalid answer.
+    ScreenCase{"start_node_unreadable", EXAMPLE, {}, NO_START_NODE_SCREEN, 1, false, "< /"},
+    // A closed standard input reads as empty: the terminal opened for the key must not take its place.
+    ScreenCase{"standard_input_closed", EXAMPLE, {}, NO_START_NODE_SCREEN, 1, false, "<&-"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Terminal, ScreenTest, testing::ValuesIn(SCREEN_CASES),
                          [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// With the output in a pipe it is fully buffered: the prompt must still show before
+// the answer is typed, as the program flushes it.
+TEST(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_shell("\"$0\" | tee log"));
+    ASSERT_TRUE(session.wait_for_screen("ok\r\n" + PROMPT)) << "no prompt before the answer: " << session.screen();
+    session.type("1\r");
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
+    ASSERT_TRUE(wait_status.has_value()) << session.screen();
+    EXPECT_EQ(session.screen(), "ok\r\nnodul de inceput 1\r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ");
+}
+
+// Results that went nowhere are no success, though /dev/null took the place of standard output.
+TEST(Terminal, ClosedStandardOutputEndsWithStatusOne)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_shell("exec \"$0\" >&-"));
+    session.type("1\r");
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
+    ASSERT_TRUE(wait_status.has_value()) << session.screen();
+    ASSERT_TRUE(WIFEXITED(*wait_status));
+    EXPECT_EQ(WEXITSTATUS(*wait_status), 1);
+}
 
 } // namespace

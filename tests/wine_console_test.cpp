@@ -8,6 +8,9 @@
 // since Wine turns a typed Ctrl-C into a control event even with processed input
 // off, where Windows queues it as a key; and the control events for Ctrl-Break,
 // closing the window, logoff and shutdown, which have no terminal counterpart.
+// Nor the exit status after a Ctrl-C event: Wine's default handler ends a program
+// with status 0 (a program that only sleeps gets the same), where Windows's ends it
+// with STATUS_CONTROL_C_EXIT.
 #include "terminal_session.hpp"
 
 #include <gtest/gtest.h>
@@ -57,14 +60,20 @@ bool wait_for_rendered_end(TerminalSession& session, const std::string& text)
     return session.wait_until([&](const std::string& screen) { return rendered(screen).ends_with(text); });
 }
 
+// Types keys once the prompt is drawn and Wine has put the terminal into its raw mode:
+// keys typed before that would be taken as lines.
+void answer_prompt(TerminalSession& session, const std::string& keys)
+{
+    ASSERT_TRUE(wait_for_rendered_end(session, "ok\nnodul de inceput ")) << rendered(session.screen());
+    ASSERT_TRUE(session.wait_for_key_mode());
+    session.type(keys);
+}
+
 TEST(WineConsole, WholeDialogueAppearsAndOneKeyEndsIt)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, under_wine());
-    ASSERT_TRUE(wait_for_rendered_end(session, "ok\nnodul de inceput ")) << rendered(session.screen());
-    // Wine reads the terminal raw, and keys typed before it has set that mode would be taken as lines.
-    ASSERT_TRUE(session.wait_for_key_mode());
-    session.type("1\r");
+    ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "1\r"));
     const std::string results = "ok\nnodul de inceput 1\ncostul este 4\narborele de cost minimal 0 3 1 2 ";
     ASSERT_TRUE(wait_for_rendered_end(session, results)) << rendered(session.screen());
     // Neither the Enter of the start node nor its release ends the wait.
@@ -82,14 +91,28 @@ TEST(WineConsole, KeyTypedAheadOfTheResultsEndsTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, under_wine());
-    ASSERT_TRUE(wait_for_rendered_end(session, "nodul de inceput ")) << rendered(session.screen());
-    ASSERT_TRUE(session.wait_for_key_mode());
-    session.type("2\rq");
+    ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "2\rq"));
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << rendered(session.screen());
     EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
     EXPECT_TRUE(rendered(session.screen()).ends_with("arborele de cost minimal 3 0 2 2 \n"))
         << rendered(session.screen());
+}
+
+// Wine's Ctrl-C event ends the program through its control handler, which must still
+// end the open line, as the key would.
+TEST(WineConsole, CtrlCEventInTheWaitEndsTheLine)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, under_wine());
+    ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "1\r"));
+    const std::string results = "costul este 4\narborele de cost minimal 0 3 1 2 ";
+    ASSERT_TRUE(wait_for_rendered_end(session, results)) << rendered(session.screen());
+    // Time for the wait to begin: its console mode does not show on the terminal, which Wine keeps raw.
+    EXPECT_FALSE(session.wait_for_exit(1s).has_value());
+    session.type("\x03");
+    ASSERT_TRUE(session.wait_for_exit(PATIENCE).has_value()) << "Ctrl-C did not end the wait";
+    EXPECT_TRUE(wait_for_rendered_end(session, results + "\n")) << "the line was left open";
 }
 
 } // namespace
