@@ -150,11 +150,11 @@ Excerpt excerpt_at_stop(BlockBytes in)
         }
         // The word is the block's last, so a refill moves its start to the block's front.
         in = BlockBytes::refilled(in);
+        first = in.block->bytes.data();
+        last = in.next;
         if (in.next == in.end) {
             break;
         }
-        first = in.block->bytes.data();
-        last = in.next;
     }
     Excerpt text{};
     const auto length = static_cast<std::size_t>(last - first);

@@ -248,6 +248,7 @@ const RejectCase REJECT_CASES[] = {
     RejectCase{"", "graf respins: numarul de noduri lipseste (linia 1: sfarsitul fisierului)\n"},
     RejectCase{"\n\n", "graf respins: numarul de noduri lipseste (linia 2: sfarsitul fisierului)\n"},
     RejectCase{"four 5", "graf respins: numarul de noduri nu este un numar (linia 1: \"four\")\n"},
+    RejectCase{"\nfour", "graf respins: numarul de noduri nu este un numar (linia 2: \"four\")\n"},
     RejectCase{"\xEF\xBB", "graf respins: numarul de noduri nu este un numar (linia 1: \"??\")\n"},
     RejectCase{"4\xEF\xBB\xBF 5", "graf respins: numarul de muchii nu este un numar (linia 1: \"4???\")\n"},
     RejectCase{"\n 99999999999",
