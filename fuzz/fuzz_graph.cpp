@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes through the loader and the start-node dialogue, then
-// checks the tree that was grown. An input is the graph file, a NUL byte, and the
-// text typed for the start node; without a NUL the start node typed is 1.
-// Bounds-checked tables (_GLIBCXX_ASSERTIONS) stop the run at any access outside them.
+// checks the loader's message and the tree that was grown. An input is the graph
+// file, a NUL byte, and the text typed for the start node; without a NUL the start
+// node typed is 1. Bounds-checked tables (_GLIBCXX_ASSERTIONS) stop the run at any
+// access outside them.
 #include "dialogue.hpp"
 #include "graph.hpp"
 #include "tree.hpp"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -28,6 +30,90 @@ std::FILE* stream_over(std::string_view text)
 {
     // fmemopen only reads through the pointer in "r" mode.
     return fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+}
+
+struct Loaded {
+    bool accepted;
+    std::string messages;
+};
+
+Loaded load(std::string_view graph)
+{
+    static std::array<char, 4096> messages{};
+    std::FILE* graph_file = stream_over(graph);
+    std::FILE* messages_file = fmemopen(messages.data(), messages.size(), "w");
+    const bool accepted = load_graph_from(graph_file, messages_file);
+    const long length = std::ftell(messages_file);
+    std::fclose(messages_file);
+    std::fclose(graph_file);
+    return {accepted, std::string(messages.data(), static_cast<std::size_t>(length))};
+}
+
+bool is_whitespace(char c)
+{
+    return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
+}
+
+// A word as a message shows it.
+std::string shown(std::string_view word)
+{
+    std::string text;
+    for (const char c : word.substr(0, 12)) {
+        text += c >= ' ' && c < 0x7F ? c : '?';
+    }
+    return word.size() > 12 ? text + "..." : text;
+}
+
+// Whether line (counted from 1) of the text holds a word that shows as excerpt.
+bool line_shows(std::string_view text, std::int64_t line, std::string_view excerpt)
+{
+    std::size_t start = 0;
+    for (std::int64_t i = 1; i < line; ++i) {
+        start = text.find('\n', start);
+        if (start == std::string_view::npos) {
+            return false;
+        }
+        ++start;
+    }
+    const std::string_view rest = text.substr(start, text.find('\n', start) - start);
+    for (std::size_t at = 0; at < rest.size();) {
+        std::size_t end = at;
+        while (end < rest.size() && !is_whitespace(rest[end])) {
+            ++end;
+        }
+        if (end > at && shown(rest.substr(at, end - at)) == excerpt) {
+            return true;
+        }
+        at = end + 1;
+    }
+    return false;
+}
+
+// A rejection is one line that says where reading stopped: a line of the file
+// that holds the word shown, or the file's last line when it ended first.
+void check_messages(std::string_view graph, const Loaded& loaded)
+{
+    if (loaded.accepted) {
+        check(loaded.messages.empty(), "an accepted graph with a message");
+        return;
+    }
+    const std::string_view message = loaded.messages;
+    check(message.starts_with("graf respins: ") && message.find('\n') == message.size() - 1,
+          "a rejection that is not one line");
+    const std::size_t where = message.find(" (linia ");
+    check(where != std::string_view::npos, "a rejection that does not say where");
+    char* after_line = nullptr;
+    const std::int64_t line = std::strtoll(message.data() + where + 8, &after_line, 10);
+    const std::string_view tail(after_line, message.data() + message.size() - after_line);
+    if (tail == ": sfarsitul fisierului)\n") {
+        const auto line_ends = static_cast<std::int64_t>(std::count(graph.begin(), graph.end(), '\n'));
+        const bool last_line_ended = graph.ends_with('\n');
+        check(line == std::max<std::int64_t>(1, line_ends + (last_line_ended ? 0 : 1)),
+              "the end of the file reported on another line than its last");
+        return;
+    }
+    check(tail.starts_with(": \"") && tail.ends_with("\")\n"), "a rejection's excerpt out of form");
+    check(line_shows(graph, line, tail.substr(3, tail.size() - 6)), "an excerpt that its line does not hold");
 }
 
 // The cost of a minimum spanning tree of start's component, by Kruskal's method,
@@ -118,9 +204,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static std::FILE* const discard = std::fopen("/dev/null", "w");
 
-    std::FILE* graph_file = stream_over(graph);
-    const bool accepted = load_graph_from(graph_file, discard);
-    std::fclose(graph_file);
+    // The same graph after blanks that move the loader's block ends into it, at a
+    // place the input picks, must load the same: the blanks are whitespace before
+    // the first number. Only a byte order mark differs, as it counts only at the start.
+    Loaded shifted{};
+    const bool shifted_too = !graph.starts_with("\xEF\xBB\xBF");
+    if (shifted_too) {
+        const std::size_t checksum = std::accumulate(graph.begin(), graph.end(), std::size_t{0});
+        const std::size_t block_end = checksum % (graph.size() + 1);
+        shifted = load(std::string(ByteBlock::SIZE - block_end % ByteBlock::SIZE, ' ') + std::string(graph));
+    }
+    const auto shifted_costs = cost_matrix;
+    const Loaded loaded = load(graph);
+    check_messages(graph, loaded);
+    check(!shifted_too || (shifted.accepted == loaded.accepted && shifted.messages == loaded.messages &&
+                           shifted_costs == cost_matrix),
+          "the result depends on where the loader's blocks end");
+    const bool accepted = loaded.accepted;
     check(accepted || (node_count == 0 && edge_count == 0), "a rejected graph left counts behind");
     check(node_count >= 0 && node_count <= MAX_NODE, "a node count the tables cannot hold");
 

@@ -1,6 +1,7 @@
 #include "graph.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 
 std::int32_t node_count = 0;
@@ -127,11 +128,12 @@ std::int64_t stop_line(BlockBytes in, bool at_end)
     return line;
 }
 
-constexpr std::size_t EXCERPT_CHARS = 12;
-using Excerpt = std::array<char, EXCERPT_CHARS + sizeof "...">;
+using Excerpt = std::array<char, ByteBlock::EXCERPT_CHARS + sizeof "...">;
 
 // The word of the file where reading stopped: at most EXCERPT_CHARS characters of
 // it, "..." when it is longer, and '?' for each byte that is not printable ASCII.
+// A word that runs on past the block is read on far enough to show it, so the
+// excerpt is the same wherever the blocks end.
 Excerpt excerpt_at_stop(BlockBytes in)
 {
     const unsigned char* first = in.next;
@@ -139,28 +141,51 @@ Excerpt excerpt_at_stop(BlockBytes in)
         --first;
     }
     const unsigned char* last = in.next;
-    while (last < in.end && !is_whitespace(*last)) {
-        ++last;
+    for (;;) {
+        while (last < in.end && !is_whitespace(*last)) {
+            ++last;
+        }
+        if (last < in.end || static_cast<std::size_t>(last - first) >= ByteBlock::KEPT) {
+            break;
+        }
+        // The word is the block's last, so a refill moves its start to the block's front.
+        in = BlockBytes::refilled(in);
+        first = in.block->bytes.data();
+        last = in.next;
+        if (in.next == in.end) {
+            break;
+        }
     }
     Excerpt text{};
     const auto length = static_cast<std::size_t>(last - first);
-    const std::size_t shown = std::min(length, EXCERPT_CHARS);
+    const std::size_t shown = std::min(length, ByteBlock::EXCERPT_CHARS);
     for (std::size_t i = 0; i < shown; ++i) {
         text[i] = first[i] >= ' ' && first[i] < 0x7F ? static_cast<char>(first[i]) : '?';
     }
-    if (length > EXCERPT_CHARS) {
+    if (length > ByteBlock::EXCERPT_CHARS) {
         std::copy_n("...", 3, text.begin() + shown);
     }
     return text;
 }
 
-// Ends a rejection message with where reading stopped, empties the tables and returns false.
-bool reject_at_stop(BlockBytes in, std::FILE* messages, bool at_end)
+// Rejects the file: writes "graf respins: ", what write_problem writes and where
+// reading stopped, empties the tables and returns false. When a read of the file
+// failed on the way, what was read is no file to judge: the loader then reports
+// the failure instead, and nothing is written here.
+template <typename WriteProblem>
+bool reject(BlockBytes in, std::FILE* messages, bool at_end, WriteProblem write_problem)
 {
-    if (at_end) {
-        std::fprintf(messages, " (linia %" PRId64 ": sfarsitul fisierului)\n", stop_line(in, true));
-    } else {
-        std::fprintf(messages, " (linia %" PRId64 ": \"%s\")\n", stop_line(in, false), excerpt_at_stop(in).data());
+    const std::int64_t line = stop_line(in, at_end);
+    // Showing the word may read on, and that read may fail too.
+    const Excerpt excerpt = at_end ? Excerpt{} : excerpt_at_stop(in);
+    if (in.block->failed_read_line == 0) {
+        std::fputs("graf respins: ", messages);
+        write_problem(messages);
+        if (at_end) {
+            std::fprintf(messages, " (linia %" PRId64 ": sfarsitul fisierului)\n", line);
+        } else {
+            std::fprintf(messages, " (linia %" PRId64 ": \"%s\")\n", line, excerpt.data());
+        }
     }
     clear_graph();
     return false;
@@ -175,8 +200,8 @@ bool reject_count(BlockBytes in, std::FILE* messages, const char* count, ReadRes
     } else if (result == ReadResult::not_a_number) {
         problem = "nu este un numar";
     }
-    std::fprintf(messages, "graf respins: numarul de %s %s", count, problem);
-    return reject_at_stop(in, messages, result == ReadResult::end_of_input);
+    return reject(in, messages, result == ReadResult::end_of_input,
+                  [&](std::FILE* out) { std::fprintf(out, "numarul de %s %s", count, problem); });
 }
 
 // Rejects the file for a record whose number could not be read; first tells
@@ -189,17 +214,18 @@ bool reject_record(BlockBytes in, std::FILE* messages, std::int64_t record, bool
     } else if (result == ReadResult::not_a_number) {
         problem = "contine un text care nu este numar";
     }
-    std::fprintf(messages, "graf respins: muchia %" PRId64 " %s", record, problem);
-    return reject_at_stop(in, messages, result == ReadResult::end_of_input);
+    return reject(in, messages, result == ReadResult::end_of_input,
+                  [&](std::FILE* out) { std::fprintf(out, "muchia %" PRId64 " %s", record, problem); });
 }
 
 // Rejects the file for a record that names a node outside the tables; reported
 // as soon as the node is read, so that the excerpt shows it.
 bool reject_node(BlockBytes in, std::FILE* messages, std::int64_t record, std::int32_t node)
 {
-    std::fprintf(messages, "graf respins: muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32,
-                 record, node, MAX_NODE);
-    return reject_at_stop(in, messages, false);
+    return reject(in, messages, false, [&](std::FILE* out) {
+        std::fprintf(out, "muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32, record, node,
+                     MAX_NODE);
+    });
 }
 
 // Skips a UTF-8 byte order mark at the very start, as some editors write one.
@@ -217,11 +243,30 @@ BlockBytes after_byte_order_mark(BlockBytes in)
 
 BlockBytes BlockBytes::refilled(BlockBytes cursor)
 {
-    auto& bytes = cursor.block->bytes;
-    unsigned char* const kept = cursor.end - std::min<std::ptrdiff_t>(cursor.end - bytes.data(), ByteBlock::KEPT);
-    cursor.block->dropped_line_ends += std::count(bytes.data(), kept, '\n');
-    cursor.next = std::copy(kept, cursor.end, bytes.data());
-    cursor.end = cursor.next + std::fread(cursor.next, 1, ByteBlock::SIZE, cursor.block->stream);
+    ByteBlock& block = *cursor.block;
+    unsigned char* const start = block.bytes.data();
+    // The block starts a word or whitespace, so the last word starts at the block's start at the earliest.
+    unsigned char* word = cursor.end;
+    while (word > start && !is_whitespace(word[-1])) {
+        --word;
+    }
+    // After whitespace the last byte is kept instead, for the line count at the end of the input.
+    unsigned char* const kept_from = word == cursor.end && word > start ? word - 1 : word;
+    block.dropped_line_ends += std::count(start, kept_from, '\n');
+    const auto kept = std::min(static_cast<std::size_t>(cursor.end - kept_from), ByteBlock::KEPT);
+    // Forwards, towards the front, unless the bytes stand there already.
+    if (kept_from != start) {
+        std::copy_n(kept_from, kept, start);
+    }
+    cursor.next = start + kept;
+    cursor.end = cursor.next;
+    // Nothing is read after a failure: what follows the bytes that were lost is not the file's text.
+    if (std::ferror(block.stream) == 0) {
+        cursor.end += std::fread(cursor.next, 1, ByteBlock::SIZE, block.stream);
+    }
+    if (std::ferror(block.stream) != 0 && block.failed_read_line == 0) {
+        block.failed_read_line = 1 + block.dropped_line_ends + std::count(start, cursor.end, '\n');
+    }
     return cursor;
 }
 
@@ -241,10 +286,13 @@ void clear_graph()
     cost_matrix = {};
 }
 
-bool load_graph_from(std::FILE* in, std::FILE* messages)
+namespace {
+
+// The loader's reading: fills the tables from block's stream or rejects what it
+// reads. A failed read is left to the caller, which the block tells of it.
+bool fill_tables(ByteBlock& block, std::FILE* messages)
 {
     clear_graph();
-    ByteBlock block{in};
     BlockBytes bytes = after_byte_order_mark(BlockBytes{block});
 
     ReadResult result = read_number(bytes, node_count);
@@ -252,17 +300,18 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
         return reject_count(bytes, messages, "noduri", result);
     }
     if (!is_table_node(node_count)) {
-        std::fprintf(messages, "graf respins: numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32, node_count,
-                     MAX_NODE);
-        return reject_at_stop(bytes, messages, false);
+        return reject(bytes, messages, false, [](std::FILE* out) {
+            std::fprintf(out, "numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32, node_count, MAX_NODE);
+        });
     }
     result = read_number(bytes, edge_count);
     if (result != ReadResult::number) {
         return reject_count(bytes, messages, "muchii", result);
     }
     if (edge_count < 0) {
-        std::fprintf(messages, "graf respins: numarul de muchii %" PRId32 " este negativ", edge_count);
-        return reject_at_stop(bytes, messages, false);
+        return reject(bytes, messages, false, [](std::FILE* out) {
+            std::fprintf(out, "numarul de muchii %" PRId32 " este negativ", edge_count);
+        });
     }
 
     // Every row of a node starts as no links to the graph's nodes, and 0 to itself.
@@ -299,9 +348,47 @@ bool load_graph_from(std::FILE* in, std::FILE* messages)
     return true;
 }
 
+} // namespace
+
+bool load_graph_from(std::FILE* in, std::FILE* messages)
+{
+    ByteBlock block{in};
+    const bool filled = fill_tables(block, messages);
+    // A read that failed is no end of the file: what was read cannot stand for it, whatever it held.
+    if (block.failed_read_line == 0) {
+        return filled;
+    }
+    std::fprintf(messages, "graf respins: fisierul nu poate fi citit (linia %" PRId64 ")\n", block.failed_read_line);
+    clear_graph();
+    return false;
+}
+
+namespace {
+
+// Opens the graph file to read its bytes as they are on every system: in text mode
+// Windows would end the file at its first 0x1A byte. Returns nullptr when the file
+// cannot be opened or is a folder.
+std::FILE* open_graph_file()
+{
+    std::FILE* file = std::fopen("arbminim.txt", "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    // POSIX systems open a folder as a stream, whose first read then fails with EISDIR.
+    const int first = std::getc(file);
+    if (first == EOF && std::ferror(file) != 0 && errno == EISDIR) {
+        std::fclose(file);
+        return nullptr;
+    }
+    std::ungetc(first, file);
+    return file;
+}
+
+} // namespace
+
 bool load_graph()
 {
-    std::FILE* file = std::fopen("arbminim.txt", "r");
+    std::FILE* file = open_graph_file();
     if (file == nullptr) {
         std::fputs("error!!", stdout);
         return false;

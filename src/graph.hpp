@@ -34,16 +34,22 @@ struct StreamBytes {
 // say on which line reading stopped and what text stands there.
 struct ByteBlock {
     static constexpr std::size_t SIZE = 4096;
-    // How much of the previous block a refill keeps, so that the text just read can still be shown.
-    static constexpr std::size_t KEPT = 32;
+    // The most characters of a word that a message shows.
+    static constexpr std::size_t EXCERPT_CHARS = 12;
+    // A refill keeps the start of the word that the block's end cuts: the characters a
+    // message would show and one more, which tells whether the word is longer.
+    static constexpr std::size_t KEPT = EXCERPT_CHARS + 1;
 
     // The bytes are left uninitialised: only those that a read has filled are ever looked at.
     explicit ByteBlock(std::FILE* source) : stream(source) {}
 
     std::FILE* stream;
+    // Always starts at the start of a word or of whitespace.
     std::array<unsigned char, KEPT + SIZE> bytes;
     // Line ends in the bytes that refills have dropped.
     std::int64_t dropped_line_ends = 0;
+    // The line on which reading the stream failed; 0 while every read succeeded.
+    std::int64_t failed_read_line = 0;
 };
 
 // The bytes of a ByteBlock one at a time. A cursor is two pointers and the block's
@@ -69,8 +75,9 @@ public:
             --next;
         }
     }
-    // The cursor after moving the block's last bytes to its front and reading the
-    // next bytes after them; it has nothing left to read at the end of the input.
+    // The cursor after moving the start of the block's last word to its front and
+    // reading the next bytes after it; it has nothing left to read at the end of the
+    // input, or once a read has failed.
     static BlockBytes refilled(BlockBytes cursor);
 
     ByteBlock* block;
@@ -90,10 +97,12 @@ ReadResult read_int(Bytes& in, std::int32_t& value);
 void clear_graph();
 
 // Fills the tables from an open graph file, starting from empty tables. On a
-// count or record that cannot be read or does not fit the tables, writes one line
-// to messages saying what is wrong and where, empties the tables and returns false.
+// count or record that cannot be read or does not fit the tables, or a read of the
+// file that fails, writes one line to messages saying what is wrong and where,
+// empties the tables and returns false.
 bool load_graph_from(std::FILE* in, std::FILE* messages);
 
-// Opens "arbminim.txt", reports "ok" or "error!!" on standard output, loads it
-// and closes it. Returns whether a graph was read and accepted.
+// Opens "arbminim.txt" to read its bytes as they are, reports "ok" or "error!!"
+// (also for a folder of that name) on standard output, loads it and closes it.
+// Returns whether a graph was read and accepted.
 bool load_graph();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 struct DialogueCase {
@@ -100,6 +102,11 @@ const DialogueCase DIALOGUE_CASES[] = {
                  "ok\ngraf respins: muchia 1 are nodul 21, in afara intervalului 0..19 (linia 2: \"21\")\n"
                  "nodul de inceput costul este 0\narborele de cost minimal ",
                  1},
+    // Read as bytes on every system: 0x1A ends no file, as a Windows text-mode read would have it.
+    DialogueCase{"byte_1a_is_text", "2 1\n1 2\x1a 5\n", "1\n",
+                 "ok\ngraf respins: muchia 1 contine un text care nu este numar (linia 2: \"2?\")\n"
+                 "nodul de inceput costul este 0\narborele de cost minimal ",
+                 1},
     DialogueCase{"not_connected", "5 2\n1 2 3\n4 5 1\n", "2\n",
                  "ok\nnodul de inceput \ngraful nu este conex; noduri neatinse: 3 4 5\n"
                  "costul este 3\narborele de cost minimal 2 0 0 0 0 ",
@@ -117,6 +124,15 @@ TEST(Program, ReadsCrLfLineEnds)
     const Finished finished = run_without_terminal(folder, "2\r\n");
     EXPECT_EQ(finished.output, as_text_output("ok\nnodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 "));
     EXPECT_EQ(finished.exit_code, 0);
+}
+
+TEST(Program, AFolderNamedLikeTheFileIsNoFile)
+{
+    const WorkFolder folder(std::nullopt);
+    std::filesystem::create_directory(std::filesystem::path(folder.path()) / "arbminim.txt");
+    const Finished finished = run_without_terminal(folder, "1\n");
+    EXPECT_EQ(finished.output, as_text_output("error!!nodul de inceput costul este 0\narborele de cost minimal "));
+    EXPECT_EQ(finished.exit_code, 1);
 }
 
 #ifndef _WIN32

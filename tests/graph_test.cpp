@@ -91,6 +91,7 @@ const ReaderCase READER_CASES[] = {
     // A 0 not followed by an octal digit or x is a number of its own.
     ReaderCase{"09", {number(0), number(9)}, ""},
     ReaderCase{"018", {number(1), number(8)}, ""},
+    ReaderCase{"08", {number(0), number(8)}, ""},
     ReaderCase{"0a", {number(0), NOT_A_NUMBER}, "a"},
     ReaderCase{" \t\n\v\f\r 5 ", {number(5)}, " "},
     ReaderCase{"1 2\n3", {number(1), number(2), number(3)}, ""},
@@ -122,6 +123,8 @@ const ReaderCase READER_CASES[] = {
     ReaderCase{"0x80000000", {TOO_LARGE}, ""},
     ReaderCase{"0x100000000", {TOO_LARGE}, ""},
     ReaderCase{"99999999999999999999999", {TOO_LARGE}, ""},
+    // 2^64 + 1, which a 64-bit sum that wraps would take for 1.
+    ReaderCase{"18446744073709551617", {TOO_LARGE}, ""},
     // Numbers that a block boundary cuts in two, and input longer than a block.
     ReaderCase{across_block_end("123456 -0x7b"), {number(123456), number(-123)}, ""},
     ReaderCase{across_block_end("0x7fffffff z"), {number(INT32_MAX), NOT_A_NUMBER}, "z"},
@@ -233,10 +236,19 @@ std::string long_file_ending_in(const std::string& last_line)
     return text + last_line;
 }
 
+// A file of two records whose first cost is text, placed so that the first block
+// ends chars_in_first_block characters into it.
+std::string cost_across_block_end(const std::string& text, std::size_t chars_in_first_block)
+{
+    const std::string start = "4 2\n1 2";
+    return start + std::string(ByteBlock::SIZE - chars_in_first_block - start.size(), ' ') + text;
+}
+
 const RejectCase REJECT_CASES[] = {
     RejectCase{"", "graf respins: numarul de noduri lipseste (linia 1: sfarsitul fisierului)\n"},
     RejectCase{"\n\n", "graf respins: numarul de noduri lipseste (linia 2: sfarsitul fisierului)\n"},
     RejectCase{"four 5", "graf respins: numarul de noduri nu este un numar (linia 1: \"four\")\n"},
+    RejectCase{"\nfour", "graf respins: numarul de noduri nu este un numar (linia 2: \"four\")\n"},
     RejectCase{"\xEF\xBB", "graf respins: numarul de noduri nu este un numar (linia 1: \"??\")\n"},
     RejectCase{"4\xEF\xBB\xBF 5", "graf respins: numarul de muchii nu este un numar (linia 1: \"4???\")\n"},
     RejectCase{"\n 99999999999",
@@ -248,16 +260,33 @@ const RejectCase REJECT_CASES[] = {
     RejectCase{"4\n0x100000000",
                "graf respins: numarul de muchii nu incape in 32 de biti (linia 2: \"0x100000000\")\n"},
     RejectCase{"4 -1 1 2 3", "graf respins: numarul de muchii -1 este negativ (linia 1: \"-1\")\n"},
+    RejectCase{"4\nx\n", "graf respins: numarul de muchii nu este un numar (linia 2: \"x\")\n"},
     // Too few records: the first one is stored, then the whole file goes.
     RejectCase{"4 2\n1 2 3\n", "graf respins: muchia 2 lipseste (linia 2: sfarsitul fisierului)\n"},
     RejectCase{"4 2\n1 2 3\n1 3", "graf respins: muchia 2 este incompleta (linia 3: sfarsitul fisierului)\n"},
+    RejectCase{"4 1\n1", "graf respins: muchia 1 este incompleta (linia 2: sfarsitul fisierului)\n"},
     RejectCase{"4 1\n1 2 x", "graf respins: muchia 1 contine un text care nu este numar (linia 2: \"x\")\n"},
     RejectCase{"4 2\n1 2 3.5 2 3 1", "graf respins: muchia 2 contine un text care nu este numar (linia 2: \"3.5\")\n"},
     RejectCase{"4 1\n1 2 \x1b[2J", "graf respins: muchia 1 contine un text care nu este numar (linia 2: \"?[2J\")\n"},
+    RejectCase{"4 1\n1 2 \x7f", "graf respins: muchia 1 contine un text care nu este numar (linia 2: \"?\")\n"},
     RejectCase{"4 1\n1 2 2147483648",
                "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"2147483648\")\n"},
     RejectCase{"4 1\n1 2 12345678901234567890",
                "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789012...\")\n"},
+    RejectCase{"4 1\n1 2 123456789012",
+               "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789012\")\n"},
+    // The excerpt is the same wherever a block ends: inside the word, after its first
+    // 12 characters, or far from its start.
+    RejectCase{cost_across_block_end("3.5", 2),
+               "graf respins: muchia 2 contine un text care nu este numar (linia 2: \"3.5\")\n"},
+    RejectCase{cost_across_block_end("x1234567890123", 4),
+               "graf respins: muchia 1 contine un text care nu este numar (linia 2: \"x12345678901...\")\n"},
+    RejectCase{cost_across_block_end("3.14159265358", 12),
+               "graf respins: muchia 2 contine un text care nu este numar (linia 2: \"3.1415926535...\")\n"},
+    RejectCase{cost_across_block_end("1234567890123456789012345678901234567890", 38),
+               "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789012...\")\n"},
+    RejectCase{cost_across_block_end("1234567890" + std::string(2 * ByteBlock::SIZE, '7'), 10),
+               "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789077...\")\n"},
     RejectCase{"4 2\n1 2 3\n1 20 3",
                "graf respins: muchia 2 are nodul 20, in afara intervalului 0..19 (linia 3: \"20\")\n"},
     RejectCase{"4 1 -1 2 3", "graf respins: muchia 1 are nodul -1, in afara intervalului 0..19 (linia 1: \"-1\")\n"},

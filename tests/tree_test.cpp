@@ -69,6 +69,8 @@ const TreeCase TREE_CASES[] = {
     // Equal costs: the lowest-numbered node is chosen, and a node keeps its earlier tree neighbour.
     TreeCase{TRIANGLE, 1, true, 10, {0, 1, 1}},
     TreeCase{TRIANGLE, 3, true, 10, {3, 3, 0}},
+    // Nodes 2 and 3 are equally cheap from node 1, and node 4 from either: 2 joins first, and then 4 through it.
+    TreeCase{"4 4  1 2 1  1 3 1  2 4 1  3 4 1", 1, true, 3, {0, 1, 1, 2}},
     TreeCase{"3 3  1 2 -2  2 3 0  1 3 4", 1, true, -2, {0, 1, 2}},
     // A replaced record counts with its last cost.
     TreeCase{"3 3  1 2 1  2 3 1  1 2 9", 1, true, 10, {0, 1, 2}},
@@ -100,6 +102,14 @@ TEST(Builder, UnreachedNodesStayOutsideTheTree)
     ASSERT_FALSE(build_tree(1));
     const std::vector<std::int32_t> outside(nearest_tree_node.begin() + 1, nearest_tree_node.begin() + 6);
     EXPECT_EQ(outside, (std::vector<std::int32_t>{0, 0, 1, 1, 1}));
+}
+
+TEST(Builder, ANewTreeForgetsWhichNodesAnEarlierOneLeftOutside)
+{
+    ASSERT_TRUE(load_text("5 2  1 2 3  4 5 1").accepted);
+    ASSERT_FALSE(build_tree(4));
+    ASSERT_FALSE(build_tree(1));
+    EXPECT_EQ(nearest_tree_node[1], 0) << "the start node of the new tree is in it";
 }
 
 TEST(Builder, SelectionWithNoLinkOutLeavesTheNodeAlone)
