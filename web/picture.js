@@ -14,7 +14,7 @@ const LABEL_HEIGHT = 15;
 // Where along a link its label may go, best first.
 const ALONG = [0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.2, 0.8];
 // Sideways shifts for a tree label that finds no room on its link.
-const ASIDE = [0, 11, -11, 20, -20];
+const ASIDE = [0, 11, -11, 20, -20, 30, -30, 42, -42];
 
 function svgElement(name, attributes, parent) {
   const element = document.createElementNS(SVG_NS, name);
