@@ -112,6 +112,12 @@ function waitForPrompt(page) {
   });
 }
 
+// Types a line and ends it with Enter.
+async function typeLine(page, text) {
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
 async function control(page, letter) {
   await page.keyboard.down('Control');
   await page.keyboard.press(letter);
@@ -155,8 +161,7 @@ describe('the web page', () => {
     const page = await openPage();
     await waitForPrompt(page);
     assert.deepEqual(await screen(page), { lines: ['ok', 'nodul de inceput '], cursor: [17, 1] });
-    await page.keyboard.type('1');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '1');
     await waitForScreenLine(page, EXAMPLE_RESULT[3]);
     // The result is printed and the picture drawn while the program still waits for its key.
     assert.deepEqual(await screen(page), { lines: EXAMPLE_RESULT, cursor: [33, 3] });
@@ -177,8 +182,7 @@ describe('the web page', () => {
   test('a second run starts afresh; Backspace and Ctrl-U edit the line; an arrow is one key', async () => {
     const page = await openPage();
     await waitForPrompt(page);
-    await page.keyboard.type('1');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '1');
     await waitForScreenLine(page, EXAMPLE_RESULT[3]);
     await page.click('#run');
     await waitForPrompt(page);
@@ -192,8 +196,7 @@ describe('the web page', () => {
     await page.keyboard.type('x2');
     await page.keyboard.press('Backspace');
     await page.keyboard.press('Backspace');
-    await page.keyboard.type('3');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '3');
     await waitForScreenLine(page, 'arborele de cost minimal 3 3 0 2 ');
     // Each erase wrote a blank over the character, as a terminal's erase does.
     assert.equal((await screen(page)).lines[1], 'nodul de inceput 3 ');
@@ -223,8 +226,7 @@ describe('the web page', () => {
     await page.click('#no-file');
     await page.click('#run');
     await waitForPrompt(page);
-    await page.keyboard.type('1');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '1');
     await waitForScreenLine(page, 'arborele de cost minimal ');
     assert.deepEqual((await screen(page)).lines, ['error!!nodul de inceput 1', 'costul este 0', 'arborele de cost minimal ']);
     assert.equal(await page.$eval('#picture', (picture) => picture.childElementCount), 0);
@@ -248,8 +250,7 @@ describe('the web page', () => {
     assert.equal(await page.$eval('#arbminim-txt', (area) => area.value.startsWith('4 1\n1 2 ')), true,
       'the text area shows the file');
     await page.focus('#terminal textarea');
-    await page.keyboard.type('1');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '1');
     await waitForScreenLine(page, 'arborele de cost minimal ');
     assert.equal(await page.$eval('#picture', (picture) => picture.childElementCount), 0);
     await page.keyboard.press('x');
@@ -262,8 +263,7 @@ describe('the web page', () => {
   test('an invalid start node is asked again; Ctrl-D then ends the input and the graph is drawn without a tree', async () => {
     const page = await openPage();
     await waitForPrompt(page);
-    await page.keyboard.type('5');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '5');
     await waitForScreenLine(page, 'nod de inceput invalid; noduri valide: 1..4');
     await waitForPrompt(page);
     await control(page, 'd');
@@ -288,17 +288,31 @@ describe('the web page', () => {
     await control(page, 'c');
     await waitForState(page, 'ended');
     assert.equal(await exitStatus(page), '130');
-    await page.keyboard.type('1');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '1');
     assert.deepEqual(await screen(page), { lines: ['ok', 'nodul de inceput 12^C'], cursor: [21, 1] });
     await page.click('#run');
     await waitForPrompt(page);
-    await page.keyboard.type('4');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '4');
     await waitForScreenLine(page, 'arborele de cost minimal 3 4 2 0 ');
     await control(page, 'c');
     await waitForState(page, 'ended');
     assert.equal(await exitStatus(page), '0');
+    await assertCleanAndClose(page);
+  });
+
+  test('the picture leaves out what is no link, and marks the nodes the tree did not reach', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    // A missing link's cost, a loop, and links to node 0 and to a node above the count.
+    await runWithGraph(page, '4 6\n1 2 5\n2 3 2147483647\n1 1 4\n0 3 7\n3 5 1\n3 4 6\n');
+    await typeLine(page, '1');
+    await waitForScreenLine(page, 'graful nu este conex; noduri neatinse: 3 4');
+    assert.deepEqual(await drawnLinks(page), { links: ['1-2', '3-4'], tree: ['1-2'] });
+    const marks = await page.$$eval('#picture [data-node]', (nodes) => nodes.map((node) => node.getAttribute('class')));
+    assert.deepEqual(marks, ['node start', 'node', 'node unreached', 'node unreached']);
+    await page.keyboard.press('Enter');
+    await waitForState(page, 'ended');
+    assert.equal(await exitStatus(page), '1');
     await assertCleanAndClose(page);
   });
 
@@ -312,8 +326,7 @@ describe('the web page', () => {
       }
     }
     await runWithGraph(page, graph);
-    await page.keyboard.type('1');
-    await page.keyboard.press('Enter');
+    await typeLine(page, '1');
     await waitUntil(page, 'no tree drawn', () => document.querySelectorAll('#picture [data-tree]').length === 18);
     await saveScreenshot(page, 'complete-19.png');
     const layout = await page.evaluate(() => {
