@@ -22,12 +22,19 @@ mergeInto(LibraryManager.library, {
         return {{{ cDefine('EBADF') }}};
       }
       var total = 0;
-      for (var b = 0; b < buffers.length; b++) {
-        var got = FS.read(stream, HEAP8, buffers[b].at, buffers[b].size);
-        total += got;
-        if (got < buffers[b].size) {
-          break;
+      try {
+        for (var b = 0; b < buffers.length; b++) {
+          var got = FS.read(stream, HEAP8, buffers[b].at, buffers[b].size);
+          total += got;
+          if (got < buffers[b].size) {
+            break;
+          }
         }
+      } catch (error) {
+        if (!(error instanceof FS.ErrnoError)) {
+          throw error;
+        }
+        return error.errno;
       }
       HEAPU32[pnum >> 2] = total;
       return 0;

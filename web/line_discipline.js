@@ -20,15 +20,18 @@ class LineDiscipline {
     this.listener = term.onData((data) => this.typed(data));
   }
 
-  // Stops listening: the run has ended, and keys do nothing any more.
+  // Stops listening: the run has ended, and keys do nothing any more, nor does output.
   detach() {
     this.listener.dispose();
     this.pendingRead = this.pendingKey = null;
+    this.detached = true;
   }
 
   // One byte of the program's standard output; a line end moves to the next line's start, as ONLCR does.
   output(byte) {
-    this.term.write(byte === 10 ? '\r\n' : Uint8Array.of(byte));
+    if (!this.detached) {
+      this.term.write(byte === 10 ? '\r\n' : Uint8Array.of(byte));
+    }
   }
 
   read(capacity, deliver) {

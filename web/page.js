@@ -65,14 +65,15 @@ function startRun() {
       },
     },
   };
-  createArbminim(program)
-    .then(() => {
+  createArbminim(program).then(() => {
+    // A run replaced while its program was still loading never starts.
+    if (currentRun === run) {
       if (graph) {
         program.FS.writeFile('arbminim.txt', graph);
       }
-      return program.ccall('main', 'number', [], [], { async: true });
-    })
-    .then(end);
+      program.ccall('main', 'number', [], [], { async: true }).then(end);
+    }
+  });
 }
 
 function loadFile(file) {
