@@ -41,7 +41,7 @@ after(async () => {
 // Opens the page with its errors and outside requests collected; the caller checks them with assertClean.
 async function openPage() {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
+  await page.setViewport({ width: 1240, height: 660 });
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -338,12 +338,16 @@ describe('the web page', () => {
         links: document.querySelectorAll('#picture [data-link]').length,
         treeLabels: document.querySelectorAll('#picture .costs .tree').length,
         labels: [...document.querySelectorAll('#picture .costs rect')].map(boxOf),
+        texts: [...document.querySelectorAll('#picture .costs text')].map(boxOf),
         nodes: [...document.querySelectorAll('#picture .node circle')].map(boxOf),
       };
     });
     assert.equal(layout.links, 171);
     assert.equal(layout.treeLabels, 18, 'every cost of the tree is shown');
     const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const inside = (inner, outer) =>
+      inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
+    layout.texts.forEach((text, i) => assert.ok(inside(text, layout.labels[i]), 'a cost runs out of its label'));
     layout.labels.forEach((label, i) => {
       layout.labels.slice(i + 1).forEach((other) => assert.ok(!meet(label, other), 'two labels overlap'));
       layout.nodes.forEach((node) => assert.ok(!meet(label, node), 'a label lies on a node'));

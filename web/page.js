@@ -9,7 +9,7 @@ const textArea = document.getElementById('arbminim-txt');
 const noFile = document.getElementById('no-file');
 const picture = document.getElementById('picture');
 const status = document.getElementById('status');
-const term = new Terminal({ cols: 80, rows: 24, fontSize: 14, convertEol: false });
+const term = new Terminal({ cols: 80, rows: 20, fontSize: 14 });
 window.term = term;
 term.open(document.getElementById('terminal'));
 

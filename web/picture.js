@@ -9,8 +9,8 @@ const NO_LINK = 2147483647;
 const SIZE = 560;
 const RING = 215;
 const NODE_RADIUS = 14;
-const CHAR_WIDTH = 7.3;
-const LABEL_HEIGHT = 15;
+const CHAR_WIDTH = 7.9;
+const LABEL_HEIGHT = 18;
 // Where along a link its label may go, best first.
 const ALONG = [0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.2, 0.8];
 // Sideways shifts for a tree label that finds no room on its link.
@@ -127,7 +127,7 @@ function drawPicture(container, tables) {
     placed.push(box);
     const group = svgElement('g', { class: link.inTree ? 'tree' : 'thin' }, labelLayer);
     svgElement('rect', { x: box.left, y: box.top, width: box.right - box.left, height: LABEL_HEIGHT, rx: 3 }, group);
-    svgElement('text', { x: (box.left + box.right) / 2, y: box.bottom - 3.5 }, group).textContent = text;
+    svgElement('text', { x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 }, group).textContent = text;
   };
   // The tree's costs first, as they must all be shown: clear of other links where they can be.
   for (const link of links.filter((l) => l.inTree)) {
@@ -153,7 +153,7 @@ function drawPicture(container, tables) {
     }
     const group = svgElement('g', { class: kind, 'data-node': i }, nodeLayer);
     svgElement('circle', { cx: nodes[i].x, cy: nodes[i].y, r: NODE_RADIUS }, group);
-    svgElement('text', { x: nodes[i].x, y: nodes[i].y + 4.5 }, group).textContent = i;
+    svgElement('text', { x: nodes[i].x, y: nodes[i].y }, group).textContent = i;
   }
 }
 
