@@ -6,7 +6,8 @@
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 // Screenshots of the example and of a complete graph go to ARBMINIM_SITE/../screenshots.
 import assert from 'node:assert/strict';
-import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -38,8 +39,9 @@ after(async () => {
   rmSync(profile, { recursive: true, force: true });
 });
 
-// Opens the page with its errors and outside requests collected; the caller checks them with assertClean.
-async function openPage() {
+// Opens the page, from disk unless another address of the site is given, with its
+// errors and outside requests collected; the caller checks them with assertCleanAndClose.
+async function openPage(base = siteUrl) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1240, height: 660 });
   page.problems = [];
@@ -52,14 +54,14 @@ async function openPage() {
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     const url = request.url();
-    if (url.startsWith(siteUrl) || url.startsWith('data:')) {
+    if (url.startsWith(base) || url.startsWith('data:')) {
       request.continue();
     } else {
       page.problems.push(`request outside the site: ${url}`);
       request.abort();
     }
   });
-  await page.goto(siteUrl + 'index.html');
+  await page.goto(base + 'index.html');
   return page;
 }
 
@@ -177,6 +179,34 @@ describe('the web page', () => {
     await page.keyboard.type('7');
     assert.deepEqual((await screen(page)).lines, [...EXAMPLE_RESULT, ''], 'keys do nothing once the run has ended');
     await assertCleanAndClose(page);
+  });
+
+  test('served by a plain static web server, the page runs the same', async () => {
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+    const server = createServer((request, response) => {
+      try {
+        const name = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
+        const body = readFileSync(name);
+        response.writeHead(200, { 'Content-Type': types[path.extname(name)] ?? 'application/octet-stream' });
+        response.end(body);
+      } catch {
+        response.writeHead(404);
+        response.end();
+      }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    try {
+      const page = await openPage(`http://127.0.0.1:${server.address().port}/`);
+      await waitForPrompt(page);
+      await typeLine(page, '1');
+      await waitForScreenLine(page, EXAMPLE_RESULT[3]);
+      await page.keyboard.press('q');
+      await waitForState(page, 'ended');
+      assert.equal(await exitStatus(page), '0');
+      await assertCleanAndClose(page);
+    } finally {
+      server.close();
+    }
   });
 
   test('a second run starts afresh; Backspace and Ctrl-U edit the line; an arrow is one key', async () => {
