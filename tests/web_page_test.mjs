@@ -169,6 +169,10 @@ describe('the web page', () => {
     assert.deepEqual(await screen(page), { lines: EXAMPLE_RESULT, cursor: [33, 3] });
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
     assert.deepEqual(await drawnLinks(page), { links: ['1-2', '1-3', '2-3', '2-4', '3-4'], tree: ['1-3', '2-3', '2-4'] });
+    // Nothing crowds this graph, so every cost is written on its link; each is also the link's tooltip.
+    const costs = await page.$$eval('#picture .costs text', (texts) => texts.map((text) => text.textContent).sort());
+    assert.deepEqual(costs, ['1', '1', '2', '3', '4']);
+    assert.equal(await page.$eval('#picture [data-link="3-4"] title', (title) => title.textContent), '3 - 4: 4');
     await saveScreenshot(page, 'example.png');
     await page.keyboard.press('q');
     await waitForState(page, 'ended');
