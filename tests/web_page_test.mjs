@@ -350,44 +350,51 @@ describe('the web page', () => {
     await assertCleanAndClose(page);
   });
 
-  test('a complete graph of 19 nodes keeps every label clear of the others and of the nodes', async () => {
-    const page = await openPage();
-    await waitForPrompt(page);
-    let graph = '19 171\n';
-    for (let x = 1; x <= 19; x++) {
-      for (let y = x + 1; y <= 19; y++) {
-        graph += `${x} ${y} ${(x * 7919 + y * 104729) % 100000}\n`;
+  // Costs of five digits, and of the widest: ten digits and a sign, from the most negative cost up.
+  const completeGraphs = [
+    { name: 'complete-19', cost: (x, y) => (x * 7919 + y * 104729) % 100000 },
+    { name: 'complete-19-wide', cost: (x, y) => -2147483648 + x * 1000 + y },
+  ];
+  for (const { name, cost } of completeGraphs) {
+    test(`a complete graph of 19 nodes (${name}) keeps every label clear of the others and of the nodes`, async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      let graph = '19 171\n';
+      for (let x = 1; x <= 19; x++) {
+        for (let y = x + 1; y <= 19; y++) {
+          graph += `${x} ${y} ${cost(x, y)}\n`;
+        }
       }
-    }
-    await runWithGraph(page, graph);
-    await typeLine(page, '1');
-    await waitUntil(page, 'no tree drawn', () => document.querySelectorAll('#picture [data-tree]').length === 18);
-    await saveScreenshot(page, 'complete-19.png');
-    const layout = await page.evaluate(() => {
-      const boxOf = (element) => {
-        const box = element.getBoundingClientRect();
-        return { left: box.left, right: box.right, top: box.top, bottom: box.bottom };
-      };
-      return {
-        links: document.querySelectorAll('#picture [data-link]').length,
-        treeLabels: document.querySelectorAll('#picture .costs .tree').length,
-        labels: [...document.querySelectorAll('#picture .costs rect')].map(boxOf),
-        texts: [...document.querySelectorAll('#picture .costs text')].map(boxOf),
-        nodes: [...document.querySelectorAll('#picture .node circle')].map(boxOf),
-      };
+      await runWithGraph(page, graph);
+      await typeLine(page, '1');
+      await waitUntil(page, 'no tree drawn', () => document.querySelectorAll('#picture [data-tree]').length === 18);
+      await saveScreenshot(page, `${name}.png`);
+      const layout = await page.evaluate(() => {
+        const boxOf = (element) => {
+          const box = element.getBoundingClientRect();
+          return { left: box.left, right: box.right, top: box.top, bottom: box.bottom };
+        };
+        return {
+          links: document.querySelectorAll('#picture [data-link]').length,
+          treeLabels: document.querySelectorAll('#picture .costs .tree').length,
+          labels: [...document.querySelectorAll('#picture .costs rect')].map(boxOf),
+          texts: [...document.querySelectorAll('#picture .costs text')].map(boxOf),
+          nodes: [...document.querySelectorAll('#picture .node circle')].map(boxOf),
+        };
+      });
+      assert.equal(layout.links, 171);
+      assert.equal(layout.treeLabels, 18, 'every cost of the tree is shown');
+      const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      const inside = (inner, outer) =>
+        inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
+      layout.texts.forEach((text, i) => assert.ok(inside(text, layout.labels[i]), 'a cost runs out of its label'));
+      layout.labels.forEach((label, i) => {
+        layout.labels.slice(i + 1).forEach((other) => assert.ok(!meet(label, other), 'two labels overlap'));
+        layout.nodes.forEach((node) => assert.ok(!meet(label, node), 'a label lies on a node'));
+      });
+      await page.keyboard.press('Enter');
+      await waitForState(page, 'ended');
+      await assertCleanAndClose(page);
     });
-    assert.equal(layout.links, 171);
-    assert.equal(layout.treeLabels, 18, 'every cost of the tree is shown');
-    const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    const inside = (inner, outer) =>
-      inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
-    layout.texts.forEach((text, i) => assert.ok(inside(text, layout.labels[i]), 'a cost runs out of its label'));
-    layout.labels.forEach((label, i) => {
-      layout.labels.slice(i + 1).forEach((other) => assert.ok(!meet(label, other), 'two labels overlap'));
-      layout.nodes.forEach((node) => assert.ok(!meet(label, node), 'a label lies on a node'));
-    });
-    await page.keyboard.press('Enter');
-    await waitForState(page, 'ended');
-    await assertCleanAndClose(page);
-  });
+  }
 });
