@@ -1,0 +1,106 @@
+// The page: runs the program in a fresh instance for each run, with arbminim.txt
+// taken from the text area or from a loaded file, shows its exit status, and
+// draws the picture when the program says the result is printed.
+/* global Terminal, createArbminim, LineDiscipline, drawPicture */
+'use strict';
+
+const body = document.body;
+const textArea = document.getElementById('arbminim-txt');
+const noFile = document.getElementById('no-file');
+const picture = document.getElementById('picture');
+const status = document.getElementById('status');
+const term = new Terminal({ cols: 80, rows: 20, fontSize: 14 });
+window.term = term;
+term.open(document.getElementById('terminal'));
+
+// A loaded file's bytes, as they are, until the text area is edited.
+let loadedBytes = null;
+textArea.addEventListener('input', () => {
+  loadedBytes = null;
+});
+
+let currentRun = null;
+
+function tablesOf(program) {
+  return {
+    nodeCount: program._arbminim_node_count(),
+    linkCost: (x, y) => program._arbminim_link_cost(x, y),
+    treeStart: program._arbminim_tree_start(),
+    treeParent: (node) => program._arbminim_tree_parent(node),
+    treeReaches: (node) => program._arbminim_tree_reaches(node) !== 0,
+  };
+}
+
+function startRun() {
+  if (currentRun) {
+    currentRun.line.detach();
+  }
+  const run = {};
+  currentRun = run;
+  const end = (exitStatus) => {
+    if (currentRun !== run) {
+      return;
+    }
+    run.line.detach();
+    body.dataset.exitStatus = exitStatus;
+    body.dataset.state = 'ended';
+    status.textContent = `ended, exit status ${exitStatus}`;
+  };
+  term.reset();
+  picture.textContent = '';
+  delete body.dataset.exitStatus;
+  body.dataset.state = 'running';
+  status.textContent = 'running';
+  run.line = new LineDiscipline(term, () => end(130));
+  term.focus();
+  const graph = noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value);
+  const program = {
+    stdout: (byte) => run.line.output(byte),
+    stderr: (byte) => run.line.output(byte),
+    terminal: {
+      read: (capacity, deliver) => run.line.read(capacity, deliver),
+      awaitKey: (done) => {
+        drawPicture(picture, tablesOf(program));
+        run.line.awaitKey(done);
+      },
+    },
+  };
+  createArbminim(program).then(() => {
+    // A run replaced while its program was still loading never starts.
+    if (currentRun === run) {
+      if (graph) {
+        program.FS.writeFile('arbminim.txt', graph);
+      }
+      program.ccall('main', 'number', [], [], { async: true }).then(end);
+    }
+  });
+}
+
+function loadFile(file) {
+  file.arrayBuffer().then((buffer) => {
+    loadedBytes = new Uint8Array(buffer);
+    textArea.value = new TextDecoder().decode(loadedBytes);
+    noFile.checked = false;
+    startRun();
+  });
+}
+
+document.getElementById('run').addEventListener('click', startRun);
+document.getElementById('file').addEventListener('change', (event) => {
+  if (event.target.files.length > 0) {
+    loadFile(event.target.files[0]);
+  }
+});
+body.addEventListener('dragover', (event) => {
+  event.preventDefault();
+  body.classList.add('dragging');
+});
+body.addEventListener('dragleave', () => body.classList.remove('dragging'));
+body.addEventListener('drop', (event) => {
+  event.preventDefault();
+  body.classList.remove('dragging');
+  if (event.dataTransfer.files.length > 0) {
+    loadFile(event.dataTransfer.files[0]);
+  }
+});
+startRun();
