@@ -8,6 +8,12 @@
 // Implemented by the page: shows the result, then waits for one key in key mode.
 extern "C" void arbminim_wait_for_key();
 
+// The page gives the program all three standard streams.
+bool replace_closed_standard_streams()
+{
+    return false;
+}
+
 bool output_is_on_screen()
 {
     return true;
