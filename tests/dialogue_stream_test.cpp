@@ -1,6 +1,7 @@
 // The start-node dialogue on plain streams, with no process or terminal of its
 // own, so that it also runs where no program can be started (the browser build).
 #include "dialogue.hpp"
+#include "example_graph.hpp"
 #include "graph_text.hpp"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,6 @@ TEST_P(StreamDialogueTest, PrintsExactlyAndTakesOnlyTheLinesItAnswers)
     std::fclose(input);
 }
 
-const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 const std::string TWO_APART = "3 1\n1 2 5\n";
 
 const StreamDialogueCase STREAM_DIALOGUE_CASES[] = {

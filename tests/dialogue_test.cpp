@@ -1,5 +1,6 @@
 // Whole runs with no terminal or console: standard input from a pipe or file,
 // standard output captured byte for byte.
+#include "example_graph.hpp"
 #include "program.hpp"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,6 @@ TEST_P(DialogueTest, PrintsExactlyAndEndsByItself)
     EXPECT_EQ(finished.exit_code, c.exit_status);
 }
 
-const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 const std::string TRIANGLE = "3 3\n1 2 5\n1 3 5\n2 3 5\n";
 
 const DialogueCase DIALOGUE_CASES[] = {

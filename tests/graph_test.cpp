@@ -1,3 +1,4 @@
+#include "example_graph.hpp"
 #include "graph_text.hpp"
 
 #include <gtest/gtest.h>
@@ -132,8 +133,6 @@ const ReaderCase READER_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(IntegerSyntax, ReaderTest, testing::ValuesIn(READER_CASES));
-
-const char* const EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 
 TEST(Loader, ExampleFillsTheMatrix)
 {

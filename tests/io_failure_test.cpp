@@ -1,5 +1,6 @@
 // Whole runs in which a read of arbminim.txt or a write to standard output fails:
 // the failing_io library, preloaded into the program, makes them fail.
+#include "example_graph.hpp"
 #include "graph.hpp"
 #include "program.hpp"
 
@@ -44,8 +45,6 @@ private:
     std::vector<std::pair<std::string, std::string>> settings_;
     std::string saved_sanitizer_options_;
 };
-
-const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 
 struct ReadFailureCase {
     const char* name;

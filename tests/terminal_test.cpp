@@ -1,4 +1,5 @@
 // Whole runs on a real pseudo-terminal, typed into as a user would.
+#include "example_graph.hpp"
 #include "terminal_session.hpp"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 const std::string CLEAR = "\x1b[2J\x1b[H";
 const std::string PROMPT = "nodul de inceput ";
 const std::string EXAMPLE_SCREEN =

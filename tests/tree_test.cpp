@@ -1,3 +1,4 @@
+#include "example_graph.hpp"
 #include "graph_text.hpp"
 #include "tree.hpp"
 
@@ -46,7 +47,6 @@ TEST_P(TreeTest, GrowsTheSameTreeAfterBuildsFromEveryOtherStart)
     expect_tree(GetParam());
 }
 
-const std::string EXAMPLE = "4 5  1 2 3  1 3 1  2 3 1  3 4 4  2 4 2";
 const std::string TRIANGLE = "3 3  1 2 5  1 3 5  2 3 5";
 
 std::string path_of_19_nodes(std::int32_t cost)

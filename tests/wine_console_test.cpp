@@ -11,6 +11,7 @@
 // Nor the exit status after a Ctrl-C event: Wine's default handler ends a program
 // with status 0 (a program that only sleeps gets the same), where Windows's ends it
 // with STATUS_CONTROL_C_EXIT.
+#include "example_graph.hpp"
 #include "terminal_session.hpp"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string EXAMPLE = "4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n";
 
 // The text that Wine's drawing leaves on the screen after the last move home (the
 // end of the clear): a move right stands for that many blanks, line ends become
