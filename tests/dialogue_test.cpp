@@ -24,20 +24,6 @@ void PrintTo(const DialogueCase& c, std::ostream* os)
 
 class DialogueTest : public testing::TestWithParam<DialogueCase> {};
 
-// The output as the platform writes text: on Windows each line end is CR LF.
-std::string as_text_output(const std::string& output)
-{
-#ifdef _WIN32
-    std::string text;
-    for (const char c : output) {
-        text += c == '\n' ? "\r\n" : std::string(1, c);
-    }
-    return text;
-#else
-    return output;
-#endif
-}
-
 TEST_P(DialogueTest, PrintsExactlyAndEndsByItself)
 {
     const DialogueCase& c = GetParam();
@@ -134,15 +120,5 @@ TEST(Program, AFolderNamedLikeTheFileIsNoFile)
     EXPECT_EQ(finished.output, as_text_output("error!!nodul de inceput costul este 0\narborele de cost minimal "));
     EXPECT_EQ(finished.exit_code, 1);
 }
-
-#ifndef _WIN32
-// A result that could not be written is no success.
-TEST(Program, OutputThatCannotBeWrittenEndsWithStatusOne)
-{
-    const WorkFolder folder(EXAMPLE);
-    const Finished finished = run_without_terminal(folder, "1\n", "/dev/full");
-    EXPECT_EQ(finished.exit_code, 1);
-}
-#endif
 
 } // namespace

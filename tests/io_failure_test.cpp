@@ -106,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(Program, ReadFailureTest, testing::ValuesIn(READ_FAILUR
                              return std::string(info.param.name);
                          });
 
+// A device that takes no byte at all.
+TEST(WriteFailure, OutputThatCannotBeWrittenEndsWithStatusOne)
+{
+    const WorkFolder folder(EXAMPLE);
+    const Finished finished = run_without_terminal(folder, "1\n", "/dev/full");
+    EXPECT_EQ(finished.exit_code, 1);
+}
+
 TEST(WriteFailure, AnErrorThatALaterFlushDoesNotRepeatStillGivesStatusOne)
 {
     const WorkFolder folder(EXAMPLE);

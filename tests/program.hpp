@@ -35,5 +35,8 @@ struct Finished {
 Finished run_without_terminal(const WorkFolder& folder, const std::string& input,
                               const std::optional<std::string>& stdout_file = std::nullopt);
 
+// The output as the platform writes text: on Windows each line end is CR LF.
+std::string as_text_output(const std::string& output);
+
 // Generous: these bound a hang, they do not measure speed.
 inline constexpr std::chrono::seconds PATIENCE{10};

@@ -88,6 +88,11 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 
 } // namespace
 
+std::string as_text_output(const std::string& output)
+{
+    return output;
+}
+
 Finished run_without_terminal(const WorkFolder& folder, const std::string& input,
                               const std::optional<std::string>& stdout_file)
 {

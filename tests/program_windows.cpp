@@ -27,6 +27,15 @@ std::string contents_of(const std::string& path)
 
 } // namespace
 
+std::string as_text_output(const std::string& output)
+{
+    std::string text;
+    for (const char c : output) {
+        text += c == '\n' ? "\r\n" : std::string(1, c);
+    }
+    return text;
+}
+
 Finished run_without_terminal(const WorkFolder& folder, const std::string& input,
                               const std::optional<std::string>& stdout_file)
 {
