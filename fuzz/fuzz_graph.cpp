@@ -225,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(node_count >= 0 && node_count <= MAX_NODE, "a node count the tables cannot hold");
 
     std::FILE* typed_file = stream_over(typed);
-    const DialogueEnd end = run_tree_dialogue(typed_file, discard, false);
+    const DialogueEnd end = run_tree_dialogue(typed_file, discard, false, false);
     const bool complete = end == DialogueEnd::complete_tree;
     std::fclose(typed_file);
     if (node_count > 0 && start_node >= 1 && start_node <= node_count) {

@@ -20,5 +20,4 @@ enum class DialogueEnd {
 // line already ended that line on the output. On a screen (output_on_screen) the
 // result starts on a fresh line, so that it is not read as part of the typed number;
 // elsewhere it follows the prompt directly, as stored outputs have it.
-DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed,
-                              bool output_on_screen = false);
+DialogueEnd run_tree_dialogue(std::FILE* input, std::FILE* output, bool typed_lines_echoed, bool output_on_screen);

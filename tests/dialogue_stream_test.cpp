@@ -18,6 +18,7 @@ struct StreamDialogueCase {
     const char* output;
     DialogueEnd end;
     const char* unread; // what is left of the input afterwards
+    bool output_on_screen = false;
 };
 
 void PrintTo(const StreamDialogueCase& c, std::ostream* os)
@@ -36,7 +37,7 @@ TEST_P(StreamDialogueTest, PrintsExactlyAndTakesOnlyTheLinesItAnswers)
     }
     std::FILE* input = stream_of(c.input);
     std::FILE* output = std::tmpfile();
-    EXPECT_EQ(run_tree_dialogue(input, output, c.typed_lines_echoed), c.end);
+    EXPECT_EQ(run_tree_dialogue(input, output, c.typed_lines_echoed, c.output_on_screen), c.end);
     std::rewind(output);
     EXPECT_EQ(rest_of(output), c.output);
     EXPECT_EQ(rest_of(input), c.unread);
@@ -67,6 +68,11 @@ const StreamDialogueCase STREAM_DIALOGUE_CASES[] = {
     // A last line with no line end leaves the output on the prompt's line, echo or not.
     {"line_without_its_end", EXAMPLE, "2", true, "nodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ",
      DialogueEnd::complete_tree, ""},
+    // On a screen the result does not run on from the typed number, which no echoed Enter ended.
+    {"line_without_its_end_on_screen", EXAMPLE, "2", true,
+     "nodul de inceput \ncostul este 4\narborele de cost minimal 3 0 2 2 ", DialogueEnd::complete_tree, "", true},
+    {"line_ended_on_screen", EXAMPLE, "2\n", true, "nodul de inceput costul este 4\narborele de cost minimal 3 0 2 2 ",
+     DialogueEnd::complete_tree, "", true},
     {"unreached_node_echoed", TWO_APART, "1\n", true,
      "nodul de inceput graful nu este conex; noduri neatinse: 3\ncostul este 5\narborele de cost minimal 0 1 0 ",
      DialogueEnd::partial_tree, ""},
