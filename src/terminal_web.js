@@ -1,6 +1,6 @@
 // The page's side of the console services, linked into the program with
 // --js-library. The program's module is given a `terminal` object by the page
-// (see web/arbminim-page.js) with:
+// (see web/page.js) with:
 //   read(capacity, deliver): calls deliver(bytes) with at most capacity bytes of
 //     the next typed line, its line end included, or with no bytes at the end of
 //     input; what does not fit stays for the next read, as on a terminal;
