@@ -194,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(Terminal, StopTest, testing::Values(SIGTSTP, SIGTTIN, S
 // A session leader's group is orphaned: the system does not stop it, so the wait goes on.
 TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
 {
+    // qemu-user carries out the default action of a stop signal by sending itself
+    // SIGSTOP, which the kernel does not discard for an orphaned group as it does SIGTSTP.
+    if (ARBMINIM_LAUNCH_EMULATED) {
+        GTEST_SKIP() << "under qemu-user a stop signal always stops the program";
+    }
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
     answer_prompt(session, "1\r");
