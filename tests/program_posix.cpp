@@ -36,7 +36,7 @@ using Clock = std::chrono::steady_clock;
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    std::vector<std::string> words = command.empty() ? std::vector<std::string>{ARBMINIM_PROGRAM} : command;
+    std::vector<std::string> words = command.empty() ? std::vector<std::string>{ARBMINIM_LAUNCH} : command;
     std::vector<char*> arguments;
     for (std::string& word : words) {
         arguments.push_back(word.data());

@@ -67,10 +67,11 @@ void continue_and_press_key(TerminalSession& session)
     EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "something was echoed";
 }
 
-// The program under test run by sh -c with script, in which "$0" names the program.
+// The program under test run by sh -c with script, in which "$@" is the command
+// that starts the program (through an emulator, where the tests need one).
 std::vector<std::string> through_shell(const std::string& script)
 {
-    return {"/bin/sh", "-c", script, ARBMINIM_PROGRAM};
+    return {"/bin/sh", "-c", script, "sh", ARBMINIM_LAUNCH};
 }
 
 TEST(Terminal, WholeDialogueAppearsAndWaitsForAKey)
@@ -213,7 +214,7 @@ TEST(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
-                            through_shell("trap '' HUP; exec \"$0\""));
+                            through_shell("trap '' HUP; exec \"$@\""));
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), SIGHUP);
@@ -287,7 +288,7 @@ TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
     const std::string start = folder.path() + "/start";
     ASSERT_EQ(mkfifo(start.c_str(), 0600), 0) << std::strerror(errno);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::background_job,
-                            through_shell("exec \"$0\" < start"));
+                            through_shell("exec \"$@\" < start"));
     const termios shell_mode = shell_editing_mode(session.initial_mode());
     session.set_mode(shell_mode);
     // The start node comes once the shell's mode is on, so the wait begins under it.
@@ -302,6 +303,11 @@ TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
 // A session leader's group is orphaned: the system does not stop it, so the wait goes on.
 TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
 {
+    // qemu-user carries out the default action of a stop signal by sending itself
+    // SIGSTOP, which the kernel does not discard for an orphaned group as it does SIGTSTP.
+    if (ARBMINIM_LAUNCH_EMULATED) {
+        GTEST_SKIP() << "under qemu-user a stop signal always stops the program";
+    }
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
     answer_prompt(session, "1\r");
@@ -336,7 +342,7 @@ TEST_P(ScreenTest, ShowsEachMessageOnALineOfItsOwn)
 {
     const ScreenCase& c = GetParam();
     const WorkFolder folder(c.graph);
-    std::string script = c.echo_off ? "stty -echo; exec \"$0\"" : "exec \"$0\"";
+    std::string script = c.echo_off ? "stty -echo; exec \"$@\"" : "exec \"$@\"";
     if (c.redirection != nullptr) {
         script += std::string(" ") + c.redirection;
     }
@@ -405,7 +411,7 @@ TEST(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
-                            through_shell("\"$0\" | tee log"));
+                            through_shell("\"$@\" | tee log"));
     ASSERT_TRUE(session.wait_for_screen("ok\r\n" + PROMPT)) << "no prompt before the answer: " << session.screen();
     session.type("1\r");
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
@@ -418,7 +424,7 @@ TEST(Terminal, ClosedStandardOutputEndsWithStatusOne)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
-                            through_shell("exec \"$0\" >&-"));
+                            through_shell("exec \"$@\" >&-"));
     session.type("1\r");
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << session.screen();

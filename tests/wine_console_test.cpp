@@ -48,11 +48,6 @@ std::string rendered(const std::string& drawn)
     return text;
 }
 
-std::vector<std::string> under_wine()
-{
-    return {ARBMINIM_WINE_RUNNER, ARBMINIM_WINDOWS_PROGRAM};
-}
-
 // Waits until the rendered screen ends with text.
 bool wait_for_rendered_end(TerminalSession& session, const std::string& text)
 {
@@ -71,7 +66,7 @@ void answer_prompt(TerminalSession& session, const std::string& keys)
 TEST(WineConsole, WholeDialogueAppearsAndOneKeyEndsIt)
 {
     const WorkFolder folder(EXAMPLE);
-    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, under_wine());
+    TerminalSession session(folder);
     ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "1\r"));
     const std::string results = "ok\nnodul de inceput 1\ncostul este 4\narborele de cost minimal 0 3 1 2 ";
     ASSERT_TRUE(wait_for_rendered_end(session, results)) << rendered(session.screen());
@@ -89,7 +84,7 @@ TEST(WineConsole, WholeDialogueAppearsAndOneKeyEndsIt)
 TEST(WineConsole, KeyTypedAheadOfTheResultsEndsTheWait)
 {
     const WorkFolder folder(EXAMPLE);
-    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, under_wine());
+    TerminalSession session(folder);
     ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "2\rq"));
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << rendered(session.screen());
@@ -103,7 +98,7 @@ TEST(WineConsole, KeyTypedAheadOfTheResultsEndsTheWait)
 TEST(WineConsole, CtrlCEventInTheWaitEndsTheLine)
 {
     const WorkFolder folder(EXAMPLE);
-    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, under_wine());
+    TerminalSession session(folder);
     ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "1\r"));
     const std::string results = "costul este 4\narborele de cost minimal 0 3 1 2 ";
     ASSERT_TRUE(wait_for_rendered_end(session, results)) << rendered(session.screen());
