@@ -200,7 +200,14 @@ TEST_P(SignalTest, DuringTheWaitRestoresTheModeEndsTheLineAndEndsBySignal)
     EXPECT_EQ(WTERMSIG(*wait_status), GetParam());
     EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "terminal mode not restored";
     // So that the shell's report of the signal starts a line of its own.
-    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "the open line was not ended";
+    const std::string line_ended = EXAMPLE_SCREEN + "\r\n";
+    std::string screen = session.screen();
+    // qemu-user reports a signal that dumps core on the terminal itself, once the
+    // program has ended: that line is the emulator's, not the program's.
+    if (ARBMINIM_LAUNCH_EMULATED && screen.starts_with(line_ended + "qemu: ")) {
+        screen.resize(line_ended.size());
+    }
+    EXPECT_EQ(screen, line_ended) << "the open line was not ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest,
