@@ -32,6 +32,7 @@ void seed_tree(std::int32_t start)
 {
     nearest_tree_node = {};
     parent = {};
+    total_cost = 0;
     outside_nodes = 0;
     for (std::int32_t i = 1; i <= node_count; ++i) {
         if (i != start) {
@@ -61,6 +62,13 @@ std::int32_t select_nearest(std::int32_t& node)
     return cheapest;
 }
 
+void join_tree(std::int32_t node)
+{
+    parent[node] = nearest_tree_node[node];
+    total_cost += last_link_cost;
+    nearest_tree_node[node] = 0;
+}
+
 void update_nearest(std::int32_t new_node)
 {
     outside_nodes &= ~(std::uint32_t{1} << new_node);
@@ -76,16 +84,13 @@ void update_nearest(std::int32_t new_node)
 bool build_tree(std::int32_t start)
 {
     seed_tree(start);
-    total_cost = 0;
     for (std::int32_t pass = 1; pass <= node_count - 1; ++pass) {
         std::int32_t joining = 0;
         last_link_cost = select_nearest(joining);
         if (last_link_cost == NO_EDGE) {
             return false;
         }
-        parent[joining] = nearest_tree_node[joining];
-        total_cost += last_link_cost;
-        nearest_tree_node[joining] = 0;
+        join_tree(joining);
         update_nearest(joining);
     }
     return true;

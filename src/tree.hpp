@@ -18,13 +18,17 @@ extern std::int32_t last_link_cost;
 // 64 bits, so that no sum of 32-bit costs over a whole tree can overflow.
 extern std::int64_t total_cost;
 
-// Starts a new tree with start as its only node, whatever an earlier build left;
-// start must be in 1..node_count.
+// Starts a new tree with start as its only node and a total_cost of 0, whatever an
+// earlier build left; start must be in 1..node_count.
 void seed_tree(std::int32_t start);
 
 // Stores in node the cheapest node outside the tree and returns its link cost;
 // returns NO_EDGE and leaves node alone when no node outside has a link.
 std::int32_t select_nearest(std::int32_t& node);
+
+// Moves node, just picked by select_nearest, into the tree: it joins through its
+// nearest tree node, and last_link_cost is added to total_cost.
+void join_tree(std::int32_t node);
 
 // Points every node outside the tree at new_node, which has just joined it, where
 // that link is cheaper.
