@@ -156,13 +156,16 @@ termios key_mode_of(const termios& line_mode)
 // it. Signal-safe.
 bool set_key_mode()
 {
-    // The held signals but SIGTTOU: no other handler runs between the write and the
-    // flag that records it, and a write from the background raises SIGTTOU, which
-    // stops the process until it is continued, when the write is made again.
-    sigset_t write_mask = held_signals;
-    sigdelset(&write_mask, SIGTTOU);
+    // The held signals held but SIGTTOU, even where it was held before: no other
+    // handler runs between the write and the flag that records it, and a write from
+    // the background raises SIGTTOU, which stops the process until it is continued,
+    // when the write is made again.
     sigset_t previous;
-    ::sigprocmask(SIG_SETMASK, &write_mask, &previous);
+    ::sigprocmask(SIG_BLOCK, &held_signals, &previous);
+    sigset_t stop_for_output;
+    sigemptyset(&stop_for_output);
+    sigaddset(&stop_for_output, SIGTTOU);
+    ::sigprocmask(SIG_UNBLOCK, &stop_for_output, nullptr);
     bool accepted = true;
     while (key_mode_set == 0) {
         if (mode_found == 0) {

@@ -383,7 +383,10 @@ void count_signal_calls(const std::string& key, std::size_t& calls)
         GTEST_SKIP() << "strace cannot trace here: " << session.screen();
     }
     ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
-    ASSERT_NO_FATAL_FAILURE(press_key_and_expect_clean_end(session, key, 0));
+    session.type(key);
+    // The exit status is not checked: LeakSanitizer, where it is built in, cannot work under strace and ends with 1.
+    ASSERT_TRUE(session.wait_for_exit(PATIENCE).has_value()) << "the key did not end the wait";
+    EXPECT_EQ(session.unread_input(), "") << "bytes of the key were left for the shell";
     std::ifstream trace(folder.path() + "/calls");
     calls = 0;
     for (std::string line; std::getline(trace, line);) {
