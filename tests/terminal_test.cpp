@@ -195,7 +195,13 @@ TEST_P(SignalTest, DuringTheWaitRestoresTheModeEndsTheLineAndEndsBySignal)
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
     ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
-    kill(session.pid(), GetParam());
+    if (kill(session.pid(), GetParam()) != 0) {
+        // qemu-user maps its guest's signals onto the host's, which has too few real-time ones for the last of them.
+        if (ARBMINIM_LAUNCH_EMULATED && errno == EINVAL) {
+            GTEST_SKIP() << "qemu-user cannot send signal " << GetParam();
+        }
+        FAIL() << "kill: " << std::strerror(errno);
+    }
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value());
     ASSERT_TRUE(WIFSIGNALED(*wait_status));
