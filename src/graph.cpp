@@ -157,7 +157,7 @@ public:
     // The line being read: each line end (LF, CR LF or a lone CR) counts once it is
     // passed, so an end of the file or a failed read right after a line end is still
     // on the line that it ends.
-    std::int64_t line() const { return line_; }
+    [[nodiscard]] std::int64_t line() const { return line_; }
     // The current word as a message shows it: at most EXCERPT_CHARS characters, "..."
     // when it is longer, and '?' for each byte that is not printable ASCII. Reads on
     // to the word's end, or far enough to tell that it is longer.
