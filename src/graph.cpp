@@ -182,6 +182,10 @@ private:
     Buffer& buffer_;
 };
 
+// The members below are inlined into the record loop, so that the cursor stays in
+// registers there: a call would take the cursor's address. Called, refill, the
+// byte order mark and the excerpt cost bench/process_cost.sh's large file 11 %
+// more instructions and main 4,900 more; skip_whitespace called, another 6,000.
 [[gnu::always_inline]] inline bool FileBytes::refill()
 {
     // What follows the bytes that a failed read lost is not the file's text.
