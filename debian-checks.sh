@@ -69,7 +69,7 @@ allowed='initial-upload-closes-no-bugs|debian-watch-file-is-missing|no-homepage-
 report=$(lintian --pedantic -I -E --fail-on none --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
   "$changes" 2> >(grep -v '^running with root privileges' >&2))
 printf '%s\n' "$report"
-unexpected=$(grep -v -E "^[A-Z]: [^ ]+: ($allowed)( |\$)" <<<"$report" | grep . || true)
+unexpected=$(grep -v -E "^[A-Z]: [^:]+: ($allowed)( |\$)" <<<"$report" | grep . || true)
 [ -z "$unexpected" ] || fail "lintian found more than a public release mends: $unexpected"
 echo "lintian: nothing but what a public release mends"
 
