@@ -34,8 +34,8 @@ version=$(dpkg-parsechangelog -S Version)
 upstream=${version%-*}
 source_name=$(dpkg-parsechangelog -S Source)
 export DEB_BUILD_OPTIONS="parallel=8 ${DEB_BUILD_OPTIONS:-}"
-# The results of the example graph from node 1, with the output piped.
-expected=$'ok\nnodul de inceput 1\ncostul este 4\narborele de cost minimal 0 3 1 2 '
+# The results of the example graph from node 1, with the output piped (no echo of the 1).
+expected=$'ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 '
 
 step "orig tarball"
 # Of the last commit: what is not committed is not checked.
