@@ -136,7 +136,7 @@ dsc=$(ls "$work"/first/*.dsc)
 mkdir "$work/sbuild"
 (cd "$work/sbuild" && logged "$work/sbuild.log" sbuild --chroot-mode=unshare --chroot="$chroot_tarball" \
   --dist=bookworm --arch=amd64 --jobs=8 --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
-  --no-apt-upgrade --no-apt-distupgrade "$dsc")
+  --no-apt-upgrade --no-apt-distupgrade --nolog "$dsc")
 grep -E '^Status: |tests passed, [0-9]+ tests failed out of' "$work/sbuild.log"
 grep -q '^Status: successful' "$work/sbuild.log" || fail "sbuild did not succeed (log: $work/sbuild.log)"
 
