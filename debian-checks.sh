@@ -60,18 +60,24 @@ unpack "$work/first"
 grep -E 'tests passed, [0-9]+ tests failed out of' "$work/first.log" || fail "no ctest summary in $work/first.log"
 changes=$(ls "$work"/first/*_amd64.changes)
 
-step "lintian --pedantic -I -E"
+# Runs lintian --pedantic -I -E on a .changes and fails on any tag but those allowed.
 # What only a public release can mend is shown but allowed: the bug that an initial
 # upload closes, a watch file, a home page and upstream metadata need a published
 # project. The Maintainer's placeholder address (bogus-mail-host in the control file
 # and in each changelog entry) stays until a packager puts in a real one.
-allowed='initial-upload-closes-no-bugs|debian-watch-file-is-missing|no-homepage-field|upstream-metadata-file-is-missing'
-report=$(lintian --pedantic -I -E --fail-on none --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
-  "$changes" 2> >(grep -v '^running with root privileges' >&2))
-printf '%s\n' "$report"
-unexpected=$(grep -v -E "^[A-Z]: [^:]+: ($allowed)( |\$)" <<<"$report" | grep . || true)
-[ -z "$unexpected" ] || fail "lintian found more than a public release mends: $unexpected"
-echo "lintian: nothing but what a public release mends"
+lint() {
+  local allowed report unexpected
+  allowed='initial-upload-closes-no-bugs|debian-watch-file-is-missing|no-homepage-field|upstream-metadata-file-is-missing'
+  report=$(lintian --pedantic -I -E --fail-on none --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
+    "$1" 2> >(grep -v '^running with root privileges' >&2))
+  [ -z "$report" ] || printf '%s\n' "$report"
+  unexpected=$(grep -v -E "^[A-Z]: [^:]+: ($allowed)( |\$)" <<<"$report" | grep . || true)
+  [ -z "$unexpected" ] || fail "lintian found more than a public release mends: $unexpected"
+  echo "lintian: nothing but what a public release mends in ${1##*/}"
+}
+
+step "lintian --pedantic -I -E"
+lint "$changes"
 
 step "hardening-check"
 # Control-flow protection is not among Debian 12's hardening flags.
@@ -106,8 +112,11 @@ unpack "$work/arm64"
 (cd "$work/arm64/$source_name-$upstream" && logged "$work/arm64.log" dpkg-buildpackage -aarm64 -Pcross,nocheck -us -uc -b)
 arm64_deb=$(ls "$work"/arm64/"${source_name}_${version}"_arm64.deb)
 dpkg-deb -I "$arm64_deb" | grep -E '^ (Package|Version|Architecture|Depends):'
+lint "$(ls "$work"/arm64/*_arm64.changes)"
 dpkg-deb -x "$arm64_deb" "$work/arm64/unpacked"
 file "$work/arm64/unpacked/usr/bin/arbminim"
+# objdump cannot read arm64 code, which only the stack clash line, not checked, needs.
+hardening-check --nocfprotection "$work/arm64/unpacked/usr/bin/arbminim" 2> >(grep -v "can't disassemble" >&2)
 # Debian's arm64 C library, which the package depends on, through multiarch.
 output=$(cd examples && printf '1\n' | qemu-aarch64 "$work/arm64/unpacked/usr/bin/arbminim")
 printf '%s\n' "$output"
@@ -143,7 +152,7 @@ grep -q '^Status: successful' "$work/sbuild.log" || fail "sbuild did not succeed
 step "autopkgtest in a clean chroot (unshare)"
 logged "$work/autopkgtest.log" autopkgtest --setup-commands='apt-get update' "$changes" -- \
   unshare --release bookworm --arch amd64 --tarball "$chroot_tarball"
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log"
 installed_after=$(dpkg-query -W -f '${Package}:${Architecture} ${Version} ${db:Status-Abbrev}\n')
 [ "$installed_before" = "$installed_after" ] ||
   fail "the package set changed: $(diff <(echo "$installed_before") <(echo "$installed_after"))"
