@@ -81,7 +81,7 @@ lint "$changes"
 
 step "hardening-check"
 # Control-flow protection is not among Debian 12's hardening flags.
-deb=$(ls "$work"/first/"${source_name}_${version}"_amd64.deb)
+deb=$work/first/${source_name}_${version}_amd64.deb
 dpkg-deb -x "$deb" "$work/first/unpacked"
 hardening-check --nocfprotection "$work/first/unpacked/usr/bin/arbminim"
 
@@ -110,7 +110,7 @@ echo "reproducible: the .deb files of both builds are identical"
 step "arm64: cross build (dpkg-buildpackage -aarm64 -Pcross,nocheck), run under qemu-user"
 unpack "$work/arm64"
 (cd "$work/arm64/$source_name-$upstream" && logged "$work/arm64.log" dpkg-buildpackage -aarm64 -Pcross,nocheck -us -uc -b)
-arm64_deb=$(ls "$work"/arm64/"${source_name}_${version}"_arm64.deb)
+arm64_deb=$work/arm64/${source_name}_${version}_arm64.deb
 dpkg-deb -I "$arm64_deb" | grep -E '^ (Package|Version|Architecture|Depends):'
 lint "$(ls "$work"/arm64/*_arm64.changes)"
 dpkg-deb -x "$arm64_deb" "$work/arm64/unpacked"
@@ -133,6 +133,7 @@ done
 
 step "a clean Debian 12 chroot (mmdebstrap), from apt's own Debian mirror"
 # The mirror this machine's apt takes Debian's packages from.
+# shellcheck disable=SC2016 # $(REPO_URI) is apt's own field name, not the shell's.
 mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Label: Debian' | head -n 1)
 [ -n "$mirror" ] || fail "apt knows no Debian mirror (apt-get update first)"
 chroot_tarball=$work/bookworm-amd64.tar
