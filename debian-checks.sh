@@ -123,6 +123,7 @@ printf '%s\n' "$output"
 [ "$output" = "$expected" ] || fail "the arm64 program gave other results than the example's"
 echo "arm64: the example's results under qemu-aarch64"
 
+step "a clean Debian 12 chroot (mmdebstrap), from apt's own Debian mirror"
 # Unshare mode maps root to a range of subordinate ids, which a fresh machine lacks.
 for file in /etc/subuid /etc/subgid; do
   if ! grep -q '^root:' "$file"; then
@@ -130,8 +131,6 @@ for file in /etc/subuid /etc/subgid; do
     echo "added root:100000:65536 to $file"
   fi
 done
-
-step "a clean Debian 12 chroot (mmdebstrap), from apt's own Debian mirror"
 # The mirror this machine's apt takes Debian's packages from.
 # shellcheck disable=SC2016 # $(REPO_URI) is apt's own field name, not the shell's.
 mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Label: Debian' | head -n 1)
