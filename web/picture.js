@@ -1,20 +1,215 @@
-// The drawing of the graph and its tree, from the program's own tables: nodes on
-// a circle, the tree's links bold with their costs, the other links thin with
-// their cost shown only where it stands clear of every other link, label and
-// node (and always in the link's tooltip).
+// The drawing of the graph and of the tree at one step, from the program's own
+// tables. The nodes sit on a circle in an order chosen for few crossings, and the
+// circle is wide enough that no link passes over a node it does not join. The
+// tree's links are bold, each outside node's candidate link dashed, both with
+// their costs; the other links are thin, with their cost shown only where it
+// stands clear of every other link, label and node (and always in the tooltip).
 'use strict';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
-const NO_LINK = 2147483647;
-const SIZE = 560;
-const RING = 215;
 const NODE_RADIUS = 14;
+// How far a node's centre stays from every link that does not end at it.
+const CLEARANCE = NODE_RADIUS + 4;
+const MARGIN = 65;
 const CHAR_WIDTH = 7.9;
 const LABEL_HEIGHT = 18;
 // Where along a link its label may go, best first.
 const ALONG = [0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.2, 0.8];
-// Sideways shifts for a tree label that finds no room on its link.
+// Sideways shifts for a label that must be shown and finds no room on its link.
 const ASIDE = [0, 11, -11, 20, -20, 30, -30, 42, -42];
+// Every order of up to this many nodes is tried; larger graphs improve an order by moves.
+const EXACT_NODES = 8;
+
+// The picture's own style, inside the SVG, so that an exported picture looks as the page's.
+const PICTURE_STYLE = `
+.hit { stroke: transparent; stroke-width: 9; }
+.line { stroke: #aaa; stroke-width: 1; }
+.candidate .line { stroke: #c60; stroke-width: 2; stroke-dasharray: 6 4; }
+.tree .line { stroke: #1b4f9c; stroke-width: 4; }
+.picked .line { stroke: #d00; stroke-width: 5; stroke-dasharray: none; }
+.changed .line { stroke: #d0a; }
+.costs rect { fill: #fff; fill-opacity: 0.9; }
+.costs .tree rect { stroke: #1b4f9c; }
+.costs .candidate rect { stroke: #c60; stroke-dasharray: 2 2; }
+.costs text, .node text { font: 13px monospace; text-anchor: middle; dominant-baseline: central; }
+.costs .tree text { font-weight: bold; fill: #1b4f9c; }
+.costs .candidate text { fill: #a50; }
+.costs .thin text { fill: #666; }
+.costs .pass { font-size: 10px; font-weight: normal; fill: #555; }
+.node circle { fill: #fff; stroke: #333; stroke-width: 1.5; }
+.node.outside circle { fill: #e8e8e8; }
+.node.start circle { fill: #fc3; stroke-width: 3; }
+.node.unreached circle { fill: #eee; stroke: #c33; stroke-dasharray: 3 2; }
+.node.changed circle { stroke: #d0a; stroke-width: 3; }
+.node.picked circle { stroke: #d00; stroke-width: 4; }
+.node { cursor: grab; }
+.node.pickable { cursor: pointer; }
+.node:focus circle { stroke: #06c; stroke-width: 4; }
+`;
+
+// Whether chords between circle slots a-b and c-d cross; chords sharing an end never do.
+function chordsCross(a, b, c, d) {
+  if (a === c || a === d || b === c || b === d) {
+    return false;
+  }
+  const low = Math.min(a, b);
+  const high = Math.max(a, b);
+  return (low < c && c < high) !== (low < d && d < high);
+}
+
+// The crossings among links [x, y] with the nodes in the circle slots slot[node].
+function circleCrossings(links, slot) {
+  let count = 0;
+  for (let i = 0; i < links.length; i++) {
+    for (let j = i + 1; j < links.length; j++) {
+      count += chordsCross(slot[links[i][0]], slot[links[i][1]], slot[links[j][0]], slot[links[j][1]]);
+    }
+  }
+  return count;
+}
+
+// The crossings of the links at node v with the others.
+function crossingsAt(v, links, slot) {
+  let count = 0;
+  for (const [x, y] of links) {
+    if (x === v || y === v) {
+      for (const [c, d] of links) {
+        count += chordsCross(slot[x], slot[y], slot[c], slot[d]);
+      }
+    }
+  }
+  return count;
+}
+
+function slotsOf(order) {
+  const slot = [];
+  order.forEach((node, i) => {
+    slot[node] = i;
+  });
+  return slot;
+}
+
+// The order of nodes 1..n with the fewest crossings: node 1 first, every order of the rest tried.
+function bestExactOrder(n, links) {
+  let best = null;
+  let bestCount = Infinity;
+  const order = [1];
+  const used = [];
+  const extend = () => {
+    if (order.length === n) {
+      const count = circleCrossings(links, slotsOf(order));
+      if (count < bestCount) {
+        best = [...order];
+        bestCount = count;
+      }
+      return;
+    }
+    for (let node = 2; node <= n && bestCount > 0; node++) {
+      if (!used[node]) {
+        used[node] = true;
+        order.push(node);
+        extend();
+        order.pop();
+        used[node] = false;
+      }
+    }
+  };
+  extend();
+  return best;
+}
+
+// Fewer crossings by moving one node at a time to the place where its own links cross least,
+// until no move helps. Moving a node keeps the others' circular order, so only its links
+// count; and as crossings depend on the slots' order alone, a place between two slots is a
+// slot halfway between them.
+function improvedOrder(start, links) {
+  let order = [...start];
+  let improved = true;
+  for (let round = 0; improved && round < 20; round++) {
+    improved = false;
+    for (const v of start) {
+      const slot = slotsOf(order);
+      const here = crossingsAt(v, links, slot);
+      const rest = order.filter((node) => node !== v);
+      const restSlot = slotsOf(rest);
+      let bestPlace = -1;
+      let bestCount = here;
+      for (let place = 0; place < rest.length; place++) {
+        restSlot[v] = place - 0.5;
+        const count = crossingsAt(v, links, restSlot);
+        if (count < bestCount) {
+          bestCount = count;
+          bestPlace = place;
+        }
+      }
+      if (bestPlace >= 0) {
+        order = [...rest.slice(0, bestPlace), v, ...rest.slice(bestPlace)];
+        improved = true;
+      }
+    }
+  }
+  return order;
+}
+
+// The nodes in depth-first order from node 1, the lowest neighbour first: it keeps a path's nodes side by side.
+function depthFirstOrder(n, links) {
+  const order = [];
+  const seen = [];
+  const visit = (v) => {
+    seen[v] = true;
+    order.push(v);
+    for (let w = 1; w <= n; w++) {
+      if (!seen[w] && links.some(([x, y]) => (x === v && y === w) || (x === w && y === v))) {
+        visit(w);
+      }
+    }
+  };
+  for (let v = 1; v <= n; v++) {
+    if (!seen[v]) {
+      visit(v);
+    }
+  }
+  return order;
+}
+
+// The order of nodes 1..n around the circle for links [x, y]: the plain order 1..n unless another crosses less.
+function circleOrder(n, links) {
+  if (n <= EXACT_NODES) {
+    return n === 0 ? [] : bestExactOrder(n, links);
+  }
+  const plain = Array.from({ length: n }, (_, i) => i + 1);
+  let best = plain;
+  let bestCount = circleCrossings(links, slotsOf(plain));
+  for (const start of [plain, depthFirstOrder(n, links)]) {
+    const order = improvedOrder(start, links);
+    const count = circleCrossings(links, slotsOf(order));
+    if (count < bestCount) {
+      best = order;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+// The circle's radius: at least 215, and enough that the link between the two
+// neighbours of a node, the nearest link that does not end at it, stays CLEARANCE away.
+function ringRadius(n) {
+  const sag = n > 3 ? 1 - Math.cos((2 * Math.PI) / n) : 1;
+  return Math.max(215, Math.ceil((CLEARANCE + 1) / sag));
+}
+
+// graph: { nodeCount, links: [{ x, y, cost }] }; gives it its size and its nodes' places, by the links alone.
+function arrangeGraph(graph) {
+  const n = graph.nodeCount;
+  const ring = ringRadius(n);
+  graph.size = 2 * (ring + MARGIN);
+  graph.place = [null];
+  circleOrder(n, graph.links.map((link) => [link.x, link.y])).forEach((node, i) => {
+    const angle = (2 * Math.PI * i) / n - Math.PI / 2;
+    graph.place[node] = { x: graph.size / 2 + ring * Math.cos(angle), y: graph.size / 2 + ring * Math.sin(angle) };
+  });
+  return graph;
+}
 
 function svgElement(name, attributes, parent) {
   const element = document.createElementNS(SVG_NS, name);
@@ -61,58 +256,74 @@ function boxMeetsNode(box, node) {
   return Math.hypot(node.x - x, node.y - y) < NODE_RADIUS + 3;
 }
 
-// tables: { nodeCount, linkCost(x, y), treeStart, treeParent(node), treeReaches(node) }.
-// eslint-disable-next-line no-unused-vars
-function drawPicture(container, tables) {
+// The box of a label of so many characters centred on (cx, cy).
+function boxAt(cx, cy, characters) {
+  const width = characters * CHAR_WIDTH + 6;
+  return { left: cx - width / 2, right: cx + width / 2, top: cy - LABEL_HEIGHT / 2, bottom: cy + LABEL_HEIGHT / 2 };
+}
+
+// The link's kind at this step, best shown last: thin, candidate, tree.
+function linkKind(link, step) {
+  if (step?.pass.has(link.key)) {
+    return 'tree';
+  }
+  return step?.candidates.has(link.key) ? 'candidate' : 'thin';
+}
+
+// Draws the graph (arranged by arrangeGraph) at one step of the tree, or with no tree when step is null.
+// step: { start, inTree[node], pass: Map(link key -> pass), candidates: Set(link key),
+//   picked: link key or null, pickedNode, changed: Set(node), unreached: whether the outside nodes stay so }.
+// actions: { pick(node) while the program reads the start node, or null; moved() after a node is dragged }.
+function drawPicture(container, graph, step, actions) {
   container.textContent = '';
-  const n = tables.nodeCount;
+  const n = graph.nodeCount;
   if (n === 0) {
     return;
   }
-  const svg = svgElement('svg', { viewBox: `0 0 ${SIZE} ${SIZE}`, role: 'img' }, container);
-  const nodes = [null];
-  for (let i = 1; i <= n; i++) {
-    const angle = (2 * Math.PI * (i - 1)) / n - Math.PI / 2;
-    nodes.push({ x: SIZE / 2 + RING * Math.cos(angle), y: SIZE / 2 + RING * Math.sin(angle) });
-  }
-  const links = [];
-  for (let x = 1; x <= n; x++) {
-    for (let y = x + 1; y <= n; y++) {
-      const cost = tables.linkCost(x, y);
-      if (cost !== NO_LINK) {
-        const inTree =
-          tables.treeStart !== 0 && (tables.treeParent(x) === y || tables.treeParent(y) === x);
-        links.push({ x, y, cost, inTree, a: nodes[x], b: nodes[y] });
-      }
-    }
-  }
-  // Thin links first, so that the tree lies on top of them.
-  links.sort((p, q) => p.inTree - q.inTree);
+  const size = graph.size;
+  const svg = svgElement('svg', { xmlns: SVG_NS, viewBox: `0 0 ${size} ${size}`, role: 'img' }, container);
+  svg.style.width = `${size}px`;
+  svgElement('style', {}, svg).textContent = PICTURE_STYLE;
+  svgElement('rect', { width: size, height: size, fill: '#fff' }, svg);
+  const nodes = graph.place;
+  const order = { thin: 0, candidate: 1, tree: 2 };
+  const links = graph.links
+    .map((link) => ({ ...link, kind: linkKind(link, step), a: nodes[link.x], b: nodes[link.y] }))
+    .sort((p, q) => order[p.kind] - order[q.kind]);
   const linkLayer = svgElement('g', {}, svg);
   for (const link of links) {
-    const group = svgElement('g', { 'data-link': `${link.x}-${link.y}`, class: link.inTree ? 'tree' : 'thin' }, linkLayer);
-    if (link.inTree) {
+    let kind = link.kind;
+    if (step && link.key === step.picked) {
+      kind += ' picked';
+    } else if (kind === 'candidate' && (step.changed.has(link.x) || step.changed.has(link.y))) {
+      kind += ' changed';
+    }
+    const group = svgElement('g', { 'data-link': link.key, class: kind }, linkLayer);
+    if (link.kind === 'tree') {
       group.setAttribute('data-tree', '');
+      group.setAttribute('data-pass', step.pass.get(link.key));
+    } else if (link.kind === 'candidate') {
+      group.setAttribute('data-candidate', '');
     }
     svgElement('title', {}, group).textContent = `${link.x} - ${link.y}: ${link.cost}`;
-    for (const kind of ['hit', 'line']) {
-      svgElement('line', { class: kind, x1: link.a.x, y1: link.a.y, x2: link.b.x, y2: link.b.y }, group);
+    for (const part of ['hit', 'line']) {
+      svgElement('line', { class: part, x1: link.a.x, y1: link.a.y, x2: link.b.x, y2: link.b.y }, group);
     }
   }
 
   const placed = [];
   const labelLayer = svgElement('g', { class: 'costs' }, svg);
   // Finds a box for the label of a link, or null; crossings tells whether other links may pass under it.
-  const findBox = (link, text, asides, crossings) => {
+  const findBox = (link, characters, asides, crossings) => {
     const length = Math.hypot(link.b.x - link.a.x, link.b.y - link.a.y);
     const normal = { x: -(link.b.y - link.a.y) / length, y: (link.b.x - link.a.x) / length };
     for (const aside of asides) {
       for (const t of ALONG) {
         const cx = link.a.x + t * (link.b.x - link.a.x) + aside * normal.x;
         const cy = link.a.y + t * (link.b.y - link.a.y) + aside * normal.y;
-        const box = boxAt(cx, cy, text);
+        const box = boxAt(cx, cy, characters);
         const clear =
-          box.left >= 0 && box.right <= SIZE && box.top >= 0 && box.bottom <= SIZE &&
+          box.left >= 0 && box.right <= size && box.top >= 0 && box.bottom <= size &&
           !placed.some((other) => boxesMeet(box, other)) &&
           !nodes.some((node) => node && boxMeetsNode(box, node)) &&
           (crossings || !links.some((other) => other !== link && segmentMeetsBox(other.a, other.b, box)));
@@ -123,42 +334,110 @@ function drawPicture(container, tables) {
     }
     return null;
   };
-  const label = (link, box, text) => {
+  const label = (link, box, passText) => {
     placed.push(box);
-    const group = svgElement('g', { class: link.inTree ? 'tree' : 'thin' }, labelLayer);
+    const group = svgElement('g', { class: link.kind }, labelLayer);
     svgElement('rect', { x: box.left, y: box.top, width: box.right - box.left, height: LABEL_HEIGHT, rx: 3 }, group);
-    svgElement('text', { x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 }, group).textContent = text;
+    const text = svgElement('text', { x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 }, group);
+    svgElement('tspan', { class: 'cost' }, text).textContent = link.cost;
+    if (passText) {
+      svgElement('tspan', { class: 'pass' }, text).textContent = passText;
+    }
   };
-  // The tree's costs first, as they must all be shown: clear of other links where they can be.
-  for (const link of links.filter((l) => l.inTree)) {
-    const text = String(link.cost);
-    const box = findBox(link, text, [0], false) || findBox(link, text, ASIDE, true);
-    label(link, box || boxAt((link.a.x + link.b.x) / 2, (link.a.y + link.b.y) / 2, text), text);
+  // The costs of the tree and of the candidates first, as they must all be shown: clear of other links where they can be.
+  for (const link of [...links].reverse()) {
+    const passText = link.kind === 'tree' ? ` #${step.pass.get(link.key)}` : '';
+    const characters = String(link.cost).length + passText.length * 0.8;
+    if (link.kind !== 'thin') {
+      const box = findBox(link, characters, [0], false) || findBox(link, characters, ASIDE, true);
+      label(link, box || boxAt((link.a.x + link.b.x) / 2, (link.a.y + link.b.y) / 2, characters), passText);
+    }
   }
-  for (const link of links.filter((l) => !l.inTree)) {
-    const text = String(link.cost);
-    const box = findBox(link, text, [0], false);
+  for (const link of links.filter((l) => l.kind === 'thin')) {
+    const box = findBox(link, String(link.cost).length, [0], false);
     if (box) {
-      label(link, box, text);
+      label(link, box, '');
     }
   }
 
   const nodeLayer = svgElement('g', {}, svg);
   for (let i = 1; i <= n; i++) {
     let kind = 'node';
-    if (i === tables.treeStart) {
+    if (step && i === step.start) {
       kind += ' start';
-    } else if (tables.treeStart !== 0 && !tables.treeReaches(i)) {
-      kind += ' unreached';
+    } else if (step && !step.inTree[i]) {
+      kind += step.unreached ? ' unreached' : ' outside';
+    }
+    if (step && i === step.pickedNode) {
+      kind += ' picked';
+    } else if (step?.changed.has(i)) {
+      kind += ' changed';
+    }
+    if (actions.pick) {
+      kind += ' pickable';
     }
     const group = svgElement('g', { class: kind, 'data-node': i }, nodeLayer);
     svgElement('circle', { cx: nodes[i].x, cy: nodes[i].y, r: NODE_RADIUS }, group);
     svgElement('text', { x: nodes[i].x, y: nodes[i].y }, group).textContent = i;
+    handleNode(container, group, i, graph, actions);
   }
 }
 
-// The box of a label centred on (cx, cy).
-function boxAt(cx, cy, text) {
-  const width = text.length * CHAR_WIDTH + 6;
-  return { left: cx - width / 2, right: cx + width / 2, top: cy - LABEL_HEIGHT / 2, bottom: cy + LABEL_HEIGHT / 2 };
+// A node can be dragged to another place; while the program reads the start node,
+// a click, a tap or Enter on it gives its number.
+function handleNode(container, group, node, graph, actions) {
+  if (actions.pick) {
+    group.setAttribute('tabindex', '0');
+    group.setAttribute('role', 'button');
+    group.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        actions.pick(node);
+      }
+    });
+  }
+  group.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    const from = { x: event.clientX, y: event.clientY };
+    let dragged = false;
+    const move = (moveEvent) => {
+      dragged ||= Math.hypot(moveEvent.clientX - from.x, moveEvent.clientY - from.y) > 4;
+      if (dragged) {
+        // Each move redraws the picture, so the SVG of the moment converts the pointer's place.
+        const screen = container.querySelector('svg').getScreenCTM().inverse();
+        const point = new DOMPoint(moveEvent.clientX, moveEvent.clientY).matrixTransform(screen);
+        graph.place[node] = { x: point.x, y: point.y };
+        actions.moved();
+      }
+    };
+    const up = () => {
+      window.removeEventListener('pointermove', move);
+      window.removeEventListener('pointerup', up);
+      if (!dragged && actions.pick) {
+        actions.pick(node);
+      }
+    };
+    window.addEventListener('pointermove', move);
+    window.addEventListener('pointerup', up);
+  });
+}
+
+// The picture as a file's contents: SVG text, or a PNG as a data: address.
+function pictureSvg(container) {
+  const svg = container.querySelector('svg');
+  return svg ? new XMLSerializer().serializeToString(svg) : null;
+}
+
+function picturePng(container, done) {
+  const text = pictureSvg(container);
+  const svg = container.querySelector('svg');
+  const size = svg.viewBox.baseVal.width;
+  const image = new Image();
+  image.onload = () => {
+    const canvas = document.createElement('canvas');
+    canvas.width = canvas.height = size;
+    canvas.getContext('2d').drawImage(image, 0, 0, size, size);
+    done(canvas.toDataURL('image/png'));
+  };
+  image.src = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(text)}`;
 }

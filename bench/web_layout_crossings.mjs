@@ -1,0 +1,60 @@
+// Crossings of the page's picture: the mean number of crossing link pairs over
+// random graphs of 5 to 19 nodes, with the nodes on the circle in the plain
+// order 1..n, as the page drew them before, and in the order the page chooses
+// (web/picture.js's circleOrder). Prints the figures; asserts nothing.
+//
+// Model: G(n, p) with p = 0.3, 200 graphs for each n from 5 to 19, from a
+// mulberry32 generator with seed 16. Run: node bench/web_layout_crossings.mjs
+import { readFileSync } from 'node:fs';
+import vm from 'node:vm';
+
+const script = readFileSync(new URL('../web/picture.js', import.meta.url), 'utf8');
+const page = vm.createContext({});
+vm.runInContext(script, page);
+const { circleOrder, circleCrossings } = page;
+vm.runInContext('this.circleOrder = circleOrder; this.circleCrossings = circleCrossings;', page);
+
+function mulberry32(seed) {
+  let a = seed;
+  return () => {
+    a = (a + 0x6d2b79f5) | 0;
+    let t = Math.imul(a ^ (a >>> 15), 1 | a);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const random = mulberry32(16);
+const GRAPHS = 200;
+let plainTotal = 0;
+let chosenTotal = 0;
+let count = 0;
+console.log(' n  plain  chosen  (mean crossings over G(n, 0.3), seed 16)');
+for (let n = 5; n <= 19; n++) {
+  let plainSum = 0;
+  let chosenSum = 0;
+  for (let g = 0; g < GRAPHS; g++) {
+    const links = [];
+    for (let x = 1; x <= n; x++) {
+      for (let y = x + 1; y <= n; y++) {
+        if (random() < 0.3) {
+          links.push([x, y]);
+        }
+      }
+    }
+    const slots = (order) => {
+      const slot = [];
+      order.forEach((node, i) => {
+        slot[node] = i;
+      });
+      return slot;
+    };
+    plainSum += circleCrossings(links, slots(Array.from({ length: n }, (_, i) => i + 1)));
+    chosenSum += circleCrossings(links, slots(page.circleOrder(n, links)));
+  }
+  plainTotal += plainSum;
+  chosenTotal += chosenSum;
+  count += GRAPHS;
+  console.log(`${String(n).padStart(2)} ${(plainSum / GRAPHS).toFixed(2).padStart(6)} ${(chosenSum / GRAPHS).toFixed(2).padStart(7)}`);
+}
+console.log(`all ${(plainTotal / count).toFixed(2).padStart(5)} ${(chosenTotal / count).toFixed(2).padStart(7)}`);
