@@ -20,7 +20,8 @@ const ASIDE = [0, 11, -11, 20, -20, 30, -30, 42, -42];
 // Every order of up to this many nodes is tried; larger graphs improve an order by moves.
 const EXACT_NODES = 8;
 
-// The picture's own style, inside the SVG, so that an exported picture looks as the page's.
+// The picture's own style: once in the page, and inside each exported picture, so that it
+// looks as the page's. A style sheet inside the picture would make every redraw restyle the page.
 const PICTURE_STYLE = `
 .hit { stroke: transparent; stroke-width: 9; }
 .line { stroke: #aaa; stroke-width: 1; }
@@ -262,6 +263,37 @@ function boxAt(cx, cy, characters) {
   return { left: cx - width / 2, right: cx + width / 2, top: cy - LABEL_HEIGHT / 2, bottom: cy + LABEL_HEIGHT / 2 };
 }
 
+// The boxes where a link's label of so many characters may go, best first: inside the
+// picture, clear of the nodes, and clear of the other links too unless crossings allows
+// them under it (and then also shifted sideways). They are the same at every step, so each
+// graph keeps them until a node is moved; a redraw then checks only the labels placed.
+function labelBoxes(graph, link, characters, crossings) {
+  graph.boxes ||= new Map();
+  const key = `${link.key} ${characters} ${crossings}`;
+  if (!graph.boxes.has(key)) {
+    const nodes = graph.place;
+    const [a, b] = [nodes[link.x], nodes[link.y]];
+    const length = Math.hypot(b.x - a.x, b.y - a.y);
+    const normal = { x: -(b.y - a.y) / length, y: (b.x - a.x) / length };
+    const boxes = [];
+    for (const aside of crossings ? ASIDE : [0]) {
+      for (const t of ALONG) {
+        const box = boxAt(a.x + t * (b.x - a.x) + aside * normal.x, a.y + t * (b.y - a.y) + aside * normal.y, characters);
+        const clear =
+          box.left >= 0 && box.right <= graph.size && box.top >= 0 && box.bottom <= graph.size &&
+          !nodes.some((node) => node && boxMeetsNode(box, node)) &&
+          (crossings || !graph.links.some((other) => other.key !== link.key &&
+            segmentMeetsBox(nodes[other.x], nodes[other.y], box)));
+        if (clear) {
+          boxes.push(box);
+        }
+      }
+    }
+    graph.boxes.set(key, boxes);
+  }
+  return graph.boxes.get(key);
+}
+
 // The link's kind at this step, best shown last: thin, candidate, tree.
 function linkKind(link, step) {
   if (step?.pass.has(link.key)) {
@@ -270,27 +302,70 @@ function linkKind(link, step) {
   return step?.candidates.has(link.key) ? 'candidate' : 'thin';
 }
 
+// The picture's elements for a graph at its nodes' places: a layer of links for
+// each kind, so that the tree lies on top, one for the labels, and the nodes on
+// top of all. Made once for a graph and again after a node is moved; a step
+// then changes their marks and remakes the labels alone.
+function buildPicture(container, graph) {
+  const size = graph.size;
+  const nodes = graph.place;
+  const svg = svgElement('svg', { xmlns: SVG_NS, viewBox: `0 0 ${size} ${size}`, role: 'img' }, container);
+  svgElement('rect', { width: size, height: size, fill: '#fff' }, svg);
+  const layers = { thin: svgElement('g', {}, svg), candidate: svgElement('g', {}, svg), tree: svgElement('g', {}, svg) };
+  const drawn = { svg, layers, links: new Map(), labels: svgElement('g', { class: 'costs' }, svg), nodes: [null] };
+  for (const link of graph.links) {
+    const group = svgElement('g', { 'data-link': link.key }, layers.thin);
+    svgElement('title', {}, group).textContent = `${link.x} - ${link.y}: ${link.cost}`;
+    const [a, b] = [nodes[link.x], nodes[link.y]];
+    for (const part of ['hit', 'line']) {
+      svgElement('line', { class: part, x1: a.x, y1: a.y, x2: b.x, y2: b.y }, group);
+    }
+    drawn.links.set(link.key, group);
+  }
+  const nodeLayer = svgElement('g', {}, svg);
+  for (let i = 1; i <= graph.nodeCount; i++) {
+    const group = svgElement('g', { 'data-node': i }, nodeLayer);
+    svgElement('circle', { cx: nodes[i].x, cy: nodes[i].y, r: NODE_RADIUS }, group);
+    svgElement('text', { x: nodes[i].x, y: nodes[i].y }, group).textContent = i;
+    handleNode(container, group, i, graph);
+    drawn.nodes.push(group);
+  }
+  return drawn;
+}
+
+// Sets an attribute with no value, or removes it.
+function mark(element, name, present) {
+  if (present) {
+    element.setAttribute(name, '');
+  } else {
+    element.removeAttribute(name);
+  }
+}
+
 // Draws the graph (arranged by arrangeGraph) at one step of the tree, or with no tree when step is null.
 // step: { start, inTree[node], pass: Map(link key -> pass), candidates: Set(link key),
 //   picked: link key or null, pickedNode, changed: Set(node), unreached: whether the outside nodes stay so }.
 // actions: { pick(node) while the program reads the start node, or null; moved() after a node is dragged }.
 function drawPicture(container, graph, step, actions) {
-  container.textContent = '';
   const n = graph.nodeCount;
+  graph.actions = actions;
   if (n === 0) {
+    container.textContent = '';
     return;
   }
-  const size = graph.size;
-  const svg = svgElement('svg', { xmlns: SVG_NS, viewBox: `0 0 ${size} ${size}`, role: 'img' }, container);
-  svg.style.width = `${size}px`;
-  svgElement('style', {}, svg).textContent = PICTURE_STYLE;
-  svgElement('rect', { width: size, height: size, fill: '#fff' }, svg);
+  if (!graph.drawn || graph.drawn.svg.parentNode !== container) {
+    container.textContent = '';
+    if (!document.getElementById('picture-style')) {
+      const style = document.createElement('style');
+      style.id = 'picture-style';
+      style.textContent = PICTURE_STYLE;
+      document.head.appendChild(style);
+    }
+    graph.drawn = buildPicture(container, graph);
+  }
+  const drawn = graph.drawn;
   const nodes = graph.place;
-  const order = { thin: 0, candidate: 1, tree: 2 };
-  const links = graph.links
-    .map((link) => ({ ...link, kind: linkKind(link, step), a: nodes[link.x], b: nodes[link.y] }))
-    .sort((p, q) => order[p.kind] - order[q.kind]);
-  const linkLayer = svgElement('g', {}, svg);
+  const links = graph.links.map((link) => ({ ...link, kind: linkKind(link, step), a: nodes[link.x], b: nodes[link.y] }));
   for (const link of links) {
     let kind = link.kind;
     if (step && link.key === step.picked) {
@@ -298,42 +373,28 @@ function drawPicture(container, graph, step, actions) {
     } else if (kind === 'candidate' && (step.changed.has(link.x) || step.changed.has(link.y))) {
       kind += ' changed';
     }
-    const group = svgElement('g', { 'data-link': link.key, class: kind }, linkLayer);
-    if (link.kind === 'tree') {
-      group.setAttribute('data-tree', '');
-      group.setAttribute('data-pass', step.pass.get(link.key));
-    } else if (link.kind === 'candidate') {
-      group.setAttribute('data-candidate', '');
-    }
-    svgElement('title', {}, group).textContent = `${link.x} - ${link.y}: ${link.cost}`;
-    for (const part of ['hit', 'line']) {
-      svgElement('line', { class: part, x1: link.a.x, y1: link.a.y, x2: link.b.x, y2: link.b.y }, group);
+    const group = drawn.links.get(link.key);
+    if (group.getAttribute('class') !== kind) {
+      group.setAttribute('class', kind);
+      mark(group, 'data-tree', link.kind === 'tree');
+      mark(group, 'data-candidate', link.kind === 'candidate');
+      if (link.kind === 'tree') {
+        group.setAttribute('data-pass', step.pass.get(link.key));
+      } else {
+        group.removeAttribute('data-pass');
+      }
+      if (group.parentNode !== drawn.layers[link.kind]) {
+        drawn.layers[link.kind].appendChild(group);
+      }
     }
   }
 
   const placed = [];
-  const labelLayer = svgElement('g', { class: 'costs' }, svg);
-  // Finds a box for the label of a link, or null; crossings tells whether other links may pass under it.
-  const findBox = (link, characters, asides, crossings) => {
-    const length = Math.hypot(link.b.x - link.a.x, link.b.y - link.a.y);
-    const normal = { x: -(link.b.y - link.a.y) / length, y: (link.b.x - link.a.x) / length };
-    for (const aside of asides) {
-      for (const t of ALONG) {
-        const cx = link.a.x + t * (link.b.x - link.a.x) + aside * normal.x;
-        const cy = link.a.y + t * (link.b.y - link.a.y) + aside * normal.y;
-        const box = boxAt(cx, cy, characters);
-        const clear =
-          box.left >= 0 && box.right <= size && box.top >= 0 && box.bottom <= size &&
-          !placed.some((other) => boxesMeet(box, other)) &&
-          !nodes.some((node) => node && boxMeetsNode(box, node)) &&
-          (crossings || !links.some((other) => other !== link && segmentMeetsBox(other.a, other.b, box)));
-        if (clear) {
-          return box;
-        }
-      }
-    }
-    return null;
-  };
+  const labelLayer = svgElement('g', { class: 'costs' }, drawn.svg);
+  drawn.labels.replaceWith(labelLayer);
+  drawn.labels = labelLayer;
+  const findBox = (link, characters, crossings) =>
+    labelBoxes(graph, link, characters, crossings).find((box) => !placed.some((other) => boxesMeet(box, other)));
   const label = (link, box, passText) => {
     placed.push(box);
     const group = svgElement('g', { class: link.kind }, labelLayer);
@@ -345,22 +406,20 @@ function drawPicture(container, graph, step, actions) {
     }
   };
   // The costs of the tree and of the candidates first, as they must all be shown: clear of other links where they can be.
-  for (const link of [...links].reverse()) {
+  const rank = { thin: 0, candidate: 1, tree: 2 };
+  for (const link of links.filter((l) => l.kind !== 'thin').sort((p, q) => rank[q.kind] - rank[p.kind])) {
     const passText = link.kind === 'tree' ? ` #${step.pass.get(link.key)}` : '';
     const characters = String(link.cost).length + passText.length * 0.8;
-    if (link.kind !== 'thin') {
-      const box = findBox(link, characters, [0], false) || findBox(link, characters, ASIDE, true);
-      label(link, box || boxAt((link.a.x + link.b.x) / 2, (link.a.y + link.b.y) / 2, characters), passText);
-    }
+    const box = findBox(link, characters, false) || findBox(link, characters, true);
+    label(link, box || boxAt((link.a.x + link.b.x) / 2, (link.a.y + link.b.y) / 2, characters), passText);
   }
   for (const link of links.filter((l) => l.kind === 'thin')) {
-    const box = findBox(link, String(link.cost).length, [0], false);
+    const box = findBox(link, String(link.cost).length, false);
     if (box) {
       label(link, box, '');
     }
   }
 
-  const nodeLayer = svgElement('g', {}, svg);
   for (let i = 1; i <= n; i++) {
     let kind = 'node';
     if (step && i === step.start) {
@@ -373,29 +432,30 @@ function drawPicture(container, graph, step, actions) {
     } else if (step?.changed.has(i)) {
       kind += ' changed';
     }
+    const group = drawn.nodes[i];
     if (actions.pick) {
       kind += ' pickable';
+      group.setAttribute('tabindex', '0');
+      group.setAttribute('role', 'button');
+    } else {
+      group.removeAttribute('tabindex');
+      group.removeAttribute('role');
     }
-    const group = svgElement('g', { class: kind, 'data-node': i }, nodeLayer);
-    svgElement('circle', { cx: nodes[i].x, cy: nodes[i].y, r: NODE_RADIUS }, group);
-    svgElement('text', { x: nodes[i].x, y: nodes[i].y }, group).textContent = i;
-    handleNode(container, group, i, graph, actions);
+    if (group.getAttribute('class') !== kind) {
+      group.setAttribute('class', kind);
+    }
   }
 }
 
 // A node can be dragged to another place; while the program reads the start node,
-// a click, a tap or Enter on it gives its number.
-function handleNode(container, group, node, graph, actions) {
-  if (actions.pick) {
-    group.setAttribute('tabindex', '0');
-    group.setAttribute('role', 'button');
-    group.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') {
-        event.preventDefault();
-        actions.pick(node);
-      }
-    });
-  }
+// a click, a tap or Enter on it gives its number (graph.actions.pick).
+function handleNode(container, group, node, graph) {
+  group.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && graph.actions.pick) {
+      event.preventDefault();
+      graph.actions.pick(node);
+    }
+  });
   group.addEventListener('pointerdown', (event) => {
     event.preventDefault();
     const from = { x: event.clientX, y: event.clientY };
@@ -403,18 +463,20 @@ function handleNode(container, group, node, graph, actions) {
     const move = (moveEvent) => {
       dragged ||= Math.hypot(moveEvent.clientX - from.x, moveEvent.clientY - from.y) > 4;
       if (dragged) {
-        // Each move redraws the picture, so the SVG of the moment converts the pointer's place.
+        // Each move makes the picture again, so the SVG of the moment converts the pointer's place.
         const screen = container.querySelector('svg').getScreenCTM().inverse();
         const point = new DOMPoint(moveEvent.clientX, moveEvent.clientY).matrixTransform(screen);
         graph.place[node] = { x: point.x, y: point.y };
-        actions.moved();
+        graph.boxes = null;
+        graph.drawn = null;
+        graph.actions.moved();
       }
     };
     const up = () => {
       window.removeEventListener('pointermove', move);
       window.removeEventListener('pointerup', up);
-      if (!dragged && actions.pick) {
-        actions.pick(node);
+      if (!dragged && graph.actions.pick) {
+        graph.actions.pick(node);
       }
     };
     window.addEventListener('pointermove', move);
@@ -424,8 +486,16 @@ function handleNode(container, group, node, graph, actions) {
 
 // The picture as a file's contents: SVG text, or a PNG as a data: address.
 function pictureSvg(container) {
-  const svg = container.querySelector('svg');
-  return svg ? new XMLSerializer().serializeToString(svg) : null;
+  const svg = container.querySelector('svg')?.cloneNode(true);
+  if (!svg) {
+    return null;
+  }
+  svg.setAttribute('width', svg.viewBox.baseVal.width);
+  svg.setAttribute('height', svg.viewBox.baseVal.height);
+  const style = document.createElementNS(SVG_NS, 'style');
+  style.textContent = PICTURE_STYLE;
+  svg.prepend(style);
+  return new XMLSerializer().serializeToString(svg);
 }
 
 function picturePng(container, done) {
