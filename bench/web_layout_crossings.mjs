@@ -4,27 +4,19 @@
 // (web/picture.js's circleOrder). Prints the figures; asserts nothing.
 //
 // Model: G(n, p) with p = 0.3, 200 graphs for each n from 5 to 19, from a
-// mulberry32 generator with seed 16. Run: node bench/web_layout_crossings.mjs
+// seeded generator (tests/seeded_random.mjs) with seed 16. Run: node bench/web_layout_crossings.mjs
 import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
+
+import { seededRandom } from '../tests/seeded_random.mjs';
 
 const script = readFileSync(new URL('../web/picture.js', import.meta.url), 'utf8');
 const page = vm.createContext({});
 vm.runInContext(script, page);
+// The page's scripts are classic ones, whose top-level functions are the context's own.
 const { circleOrder, circleCrossings } = page;
-vm.runInContext('this.circleOrder = circleOrder; this.circleCrossings = circleCrossings;', page);
 
-function mulberry32(seed) {
-  let a = seed;
-  return () => {
-    a = (a + 0x6d2b79f5) | 0;
-    let t = Math.imul(a ^ (a >>> 15), 1 | a);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-const random = mulberry32(16);
+const random = seededRandom(16);
 const GRAPHS = 200;
 let plainTotal = 0;
 let chosenTotal = 0;
@@ -50,7 +42,7 @@ for (let n = 5; n <= 19; n++) {
       return slot;
     };
     plainSum += circleCrossings(links, slots(Array.from({ length: n }, (_, i) => i + 1)));
-    chosenSum += circleCrossings(links, slots(page.circleOrder(n, links)));
+    chosenSum += circleCrossings(links, slots(circleOrder(n, links)));
   }
   plainTotal += plainSum;
   chosenTotal += chosenSum;

@@ -15,6 +15,8 @@ import { pathToFileURL } from 'node:url';
 
 import puppeteer from 'puppeteer-core';
 
+import { seededRandom } from './seeded_random.mjs';
+
 const site = process.env.ARBMINIM_SITE;
 const screenshots = path.join(site, '..', 'screenshots');
 const siteUrl = pathToFileURL(site).href + '/';
@@ -508,17 +510,6 @@ function drawnCrossings(geometry) {
     }
   });
   return count;
-}
-
-// A small generator with a seed, so that a failing graph can be made again.
-function seededRandom(seed) {
-  let a = seed;
-  return () => {
-    a = (a + 0x6d2b79f5) | 0;
-    let t = Math.imul(a ^ (a >>> 15), 1 | a);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
 }
 
 function graphText(n, links) {

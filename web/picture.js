@@ -17,7 +17,8 @@ const LABEL_HEIGHT = 18;
 const ALONG = [0.5, 0.42, 0.58, 0.34, 0.66, 0.26, 0.74, 0.2, 0.8];
 // Sideways shifts for a label that must be shown and finds no room on its link.
 const ASIDE = [0, 11, -11, 20, -20, 30, -30, 42, -42];
-// Every order of up to this many nodes is tried; larger graphs improve an order by moves.
+// Every order of up to this many nodes is tried, where a circle may hold the graph without
+// crossings; other graphs improve an order by moves.
 const EXACT_NODES = 8;
 
 // The picture's own style: once in the page, and inside each exported picture, so that it
@@ -69,19 +70,6 @@ function circleCrossings(links, slot) {
   return count;
 }
 
-// The crossings of the links at node v with the others.
-function crossingsAt(v, links, slot) {
-  let count = 0;
-  for (const [x, y] of links) {
-    if (x === v || y === v) {
-      for (const [c, d] of links) {
-        count += chordsCross(slot[x], slot[y], slot[c], slot[d]);
-      }
-    }
-  }
-  return count;
-}
-
 function slotsOf(order) {
   const slot = [];
   order.forEach((node, i) => {
@@ -90,64 +78,106 @@ function slotsOf(order) {
   return slot;
 }
 
-// The order of nodes 1..n with the fewest crossings: node 1 first, every order of the rest tried.
+// The crossings that the links from node v to the nodes in ends make with the links in
+// others, none of which ends at v, with the nodes in circle slots slot[node]; others holds
+// each link's two ends one after the other.
+function crossingsFrom(v, ends, others, slot) {
+  let count = 0;
+  for (const u of ends) {
+    const low = Math.min(slot[v], slot[u]);
+    const high = Math.max(slot[v], slot[u]);
+    for (let i = 0; i < others.length; i += 2) {
+      const c = others[i];
+      const d = others[i + 1];
+      if (c !== u && d !== u) {
+        const sc = slot[c];
+        const sd = slot[d];
+        count += (low < sc && sc < high) !== (low < sd && sd < high) ? 1 : 0;
+      }
+    }
+  }
+  return count;
+}
+
+// Node v's neighbours, and the links that do not end at v, flat.
+function linksAround(v, links) {
+  const ends = [];
+  const others = [];
+  for (const [x, y] of links) {
+    if (x === v || y === v) {
+      ends.push(x === v ? y : x);
+    } else {
+      others.push(x, y);
+    }
+  }
+  return { ends, others };
+}
+
+// The order of nodes 1..n with the fewest crossings: node 1 first, then the slots filled
+// one by one with every node left, dropping an order as soon as the links among the nodes
+// placed so far cross as often as in the best order found.
 function bestExactOrder(n, links) {
   let best = null;
   let bestCount = Infinity;
   const order = [1];
-  const used = [];
-  const extend = () => {
+  const slot = [];
+  slot[1] = 0;
+  // among: the links between the nodes placed, flat.
+  const extend = (count, among) => {
     if (order.length === n) {
-      const count = circleCrossings(links, slotsOf(order));
-      if (count < bestCount) {
-        best = [...order];
-        bestCount = count;
-      }
+      best = [...order];
+      bestCount = count;
       return;
     }
-    for (let node = 2; node <= n && bestCount > 0; node++) {
-      if (!used[node]) {
-        used[node] = true;
-        order.push(node);
-        extend();
+    for (let v = 2; v <= n && bestCount > 0; v++) {
+      if (slot[v] === undefined) {
+        slot[v] = order.length;
+        order.push(v);
+        const ends = linksAround(v, links).ends.filter((u) => slot[u] !== undefined);
+        const total = count + crossingsFrom(v, ends, among, slot);
+        if (total < bestCount) {
+          extend(total, [...among, ...ends.flatMap((u) => [v, u])]);
+        }
         order.pop();
-        used[node] = false;
+        slot[v] = undefined;
       }
     }
   };
-  extend();
+  extend(0, []);
   return best;
 }
 
 // Fewer crossings by moving one node at a time to the place where its own links cross least,
 // until no move helps. Moving a node keeps the others' circular order, so only its links
-// count; and as crossings depend on the slots' order alone, a place between two slots is a
-// slot halfway between them.
+// count; and as crossings depend on the slots' order alone, the place before the k-th of the
+// other nodes is the slot k - 0.5.
 function improvedOrder(start, links) {
   let order = [...start];
+  const around = start.map((v) => linksAround(v, links));
   let improved = true;
   for (let round = 0; improved && round < 20; round++) {
     improved = false;
-    for (const v of start) {
-      const slot = slotsOf(order);
-      const here = crossingsAt(v, links, slot);
+    start.forEach((v, index) => {
+      const { ends, others } = around[index];
       const rest = order.filter((node) => node !== v);
-      const restSlot = slotsOf(rest);
-      let bestPlace = -1;
-      let bestCount = here;
-      for (let place = 0; place < rest.length; place++) {
-        restSlot[v] = place - 0.5;
-        const count = crossingsAt(v, links, restSlot);
+      const slot = slotsOf(rest);
+      const here = order.indexOf(v);
+      slot[v] = here - 0.5;
+      let bestPlace = here;
+      let bestCount = crossingsFrom(v, ends, others, slot);
+      for (let place = 0; place <= rest.length && bestCount > 0; place++) {
+        slot[v] = place - 0.5;
+        const count = crossingsFrom(v, ends, others, slot);
         if (count < bestCount) {
           bestCount = count;
           bestPlace = place;
         }
       }
-      if (bestPlace >= 0) {
+      if (bestPlace !== here) {
         order = [...rest.slice(0, bestPlace), v, ...rest.slice(bestPlace)];
         improved = true;
       }
-    }
+    });
   }
   return order;
 }
@@ -175,8 +205,12 @@ function depthFirstOrder(n, links) {
 
 // The order of nodes 1..n around the circle for links [x, y]: the plain order 1..n unless another crosses less.
 function circleOrder(n, links) {
-  if (n <= EXACT_NODES) {
-    return n === 0 ? [] : bestExactOrder(n, links);
+  if (n === 0) {
+    return [];
+  }
+  // A graph that a circle holds without crossings has at most 2n - 3 links.
+  if (n <= EXACT_NODES && links.length <= 2 * n - 3) {
+    return bestExactOrder(n, links);
   }
   const plain = Array.from({ length: n }, (_, i) => i + 1);
   let best = plain;
