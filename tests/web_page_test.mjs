@@ -15,7 +15,7 @@ import { pathToFileURL } from 'node:url';
 
 import puppeteer from 'puppeteer-core';
 
-import { seededRandom } from './seeded_random.mjs';
+import { outerplanarLinks, seededRandom } from './random_graphs.mjs';
 
 const site = process.env.ARBMINIM_SITE;
 const screenshots = path.join(site, '..', 'screenshots');
@@ -795,26 +795,11 @@ describe('the build, step by step', () => {
   test('graphs that a circle holds without crossings are drawn without crossings, up to 8 nodes', async () => {
     const page = await openPage();
     await waitForPrompt(page);
-    // Random outerplanar graphs: nodes shuffled round a polygon, its sides and random chords
-    // that cross no chord taken before, then some of all these dropped.
     const random = seededRandom(816);
     const graphs = [];
     for (let round = 0; round < 600; round++) {
       const n = 3 + (round % 6);
-      const ring = Array.from({ length: n }, (_, i) => i + 1).sort(() => random() - 0.5);
-      const chords = ring.map((node, i) => [i, (i + 1) % n]);
-      for (let tries = 0; tries < 3 * n; tries++) {
-        const a = Math.floor(random() * n);
-        const b = Math.floor(random() * n);
-        const crosses = ([c, d]) => {
-          const [low, high] = [Math.min(a, b), Math.max(a, b)];
-          return ![a, b].includes(c) && ![a, b].includes(d) && (low < c && c < high) !== (low < d && d < high);
-        };
-        if (Math.abs(a - b) > 1 && !chords.some(crosses) && !chords.some(([c, d]) => (c === a && d === b) || (c === b && d === a))) {
-          chords.push([a, b]);
-        }
-      }
-      graphs.push({ n, links: chords.filter(() => random() < 0.8).map(([a, b]) => [ring[a], ring[b]]) });
+      graphs.push({ n, links: outerplanarLinks(random, n) });
     }
     const crossings = await page.evaluate((all) => all.map(({ n, links }) => {
       const slot = [];

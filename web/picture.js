@@ -182,8 +182,9 @@ function improvedOrder(start, links) {
   return order;
 }
 
-// The nodes in depth-first order from node 1, the lowest neighbour first: it keeps a path's nodes side by side.
-function depthFirstOrder(n, links) {
+// The nodes in depth-first order from node first, the lowest neighbour first: it keeps a
+// path's nodes side by side.
+function depthFirstOrder(n, links, first) {
   const order = [];
   const seen = [];
   const visit = (v) => {
@@ -195,9 +196,10 @@ function depthFirstOrder(n, links) {
       }
     }
   };
-  for (let v = 1; v <= n; v++) {
-    if (!seen[v]) {
-      visit(v);
+  for (let v = first; v <= n + first - 1; v++) {
+    const node = ((v - 1) % n) + 1;
+    if (!seen[node]) {
+      visit(node);
     }
   }
   return order;
@@ -215,7 +217,13 @@ function circleOrder(n, links) {
   const plain = Array.from({ length: n }, (_, i) => i + 1);
   let best = plain;
   let bestCount = circleCrossings(links, slotsOf(plain));
-  for (const start of [plain, depthFirstOrder(n, links)]) {
+  // A sparse graph, which a circle may hold without crossings, is cheap to improve from a
+  // depth-first order from each node; a denser one from that of node 1 alone.
+  const firsts = links.length <= 2 * n - 3 ? plain : [1];
+  for (const start of [plain, ...firsts.map((first) => depthFirstOrder(n, links, first))]) {
+    if (bestCount === 0) {
+      break;
+    }
     const order = improvedOrder(start, links);
     const count = circleCrossings(links, slotsOf(order));
     if (count < bestCount) {
