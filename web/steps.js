@@ -168,41 +168,61 @@ function rowCells(row, i) {
   return [String(i), inTree ? WORDS.yes : WORDS.no, inTree ? WORDS.none : String(row.nearest), cost, String(row.parent)];
 }
 
-// Fills #prim-table with the step's rows.
+// Sets an element's text, class and data, each only where it differs, so that a step
+// re-lays out only what it changed.
+function setCell(element, text, className) {
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
+  if (element.className !== className) {
+    element.className = className;
+  }
+}
+
+function setData(element, key, value) {
+  if (value === null) {
+    delete element.dataset[key];
+  } else if (element.dataset[key] !== String(value)) {
+    element.dataset[key] = value;
+  }
+}
+
+// Fills #prim-table with the step's rows, made once for a graph and then changed in place.
 function showTable(table, steps, index) {
   const step = steps[index];
   const changed = changedNodes(steps, index);
   const before = index > 0 ? steps[index - 1].rows : null;
-  table.textContent = '';
-  const head = table.createTHead().insertRow();
-  for (const heading of WORDS.headings) {
-    const cell = document.createElement('th');
-    cell.textContent = heading;
-    head.appendChild(cell);
+  if (table.rows.length !== step.rows.length) {
+    table.textContent = '';
+    const head = table.createTHead().insertRow();
+    for (const heading of WORDS.headings) {
+      const cell = document.createElement('th');
+      cell.textContent = heading;
+      head.appendChild(cell);
+    }
+    const body = table.createTBody();
+    for (let i = 1; i < step.rows.length; i++) {
+      const tr = body.insertRow();
+      WORDS.headings.forEach(() => tr.insertCell());
+    }
   }
-  const body = table.createTBody();
   for (let i = 1; i < step.rows.length; i++) {
     const row = step.rows[i];
-    const tr = body.insertRow();
-    tr.dataset.node = i;
-    tr.dataset.inTree = row.nearest === 0 ? 1 : 0;
-    tr.dataset.nearest = row.nearest;
-    tr.dataset.cost = row.cost === null ? '' : row.cost;
-    tr.dataset.parent = row.parent;
-    if (changed.has(i)) {
-      tr.dataset.changed = '';
-    }
-    if (step.kind === 'select' && i === step.selected) {
-      tr.className = 'picked';
+    const tr = table.rows[i];
+    setData(tr, 'node', i);
+    setData(tr, 'inTree', row.nearest === 0 ? 1 : 0);
+    setData(tr, 'nearest', row.nearest);
+    setData(tr, 'cost', row.cost === null ? '' : row.cost);
+    setData(tr, 'parent', row.parent);
+    setData(tr, 'changed', changed.has(i) ? '' : null);
+    const rowClass = step.kind === 'select' && i === step.selected ? 'picked' : '';
+    if (tr.className !== rowClass) {
+      tr.className = rowClass;
     }
     const cells = rowCells(row, i);
     const old = before ? rowCells(before[i], i) : null;
     cells.forEach((text, c) => {
-      const cell = tr.insertCell();
-      cell.textContent = text;
-      if (changed.has(i) && (!old || old[c] !== text)) {
-        cell.className = 'changed';
-      }
+      setCell(tr.cells[c], text, changed.has(i) && (!old || old[c] !== text) ? 'changed' : '');
     });
   }
 }
