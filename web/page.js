@@ -170,6 +170,9 @@ for (const [id, title] of Object.entries(stepTitles)) {
   });
 }
 document.getElementById('speed-label').textContent = WORDS.speed;
+for (const [id, label] of Object.entries(WORDS.exports)) {
+  document.getElementById(id).textContent = label;
+}
 playButton.textContent = WORDS.play;
 playButton.addEventListener('click', () => (playTimer ? stopPlay() : play()));
 speed.addEventListener('input', () => {

@@ -15,6 +15,12 @@ const WORDS = {
   play: 'Play',
   pause: 'Pause',
   speed: 'Speed',
+  exports: {
+    'export-svg': 'Picture as SVG',
+    'export-png': 'Picture as PNG',
+    'export-steps': 'Steps as Markdown',
+    'export-graph': 'The graph as arbminim.txt',
+  },
   stepOf: (step, count) => `Step ${step} of ${count - 1}`,
   headings: ['Node', 'In tree', 'Nearest tree node', 'Cost', 'Parent'],
   traceHeadings: ['Pass', 'Node', 'Through', 'Cost', 'Total'],
