@@ -6,7 +6,7 @@
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 // Screenshots of the example and of a complete graph go to ARBMINIM_SITE/../screenshots.
 import assert from 'node:assert/strict';
-import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -14,6 +14,8 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import puppeteer from 'puppeteer-core';
+
+import { outerplanarLinks, seededRandom } from './random_graphs.mjs';
 
 const site = process.env.ARBMINIM_SITE;
 const screenshots = path.join(site, '..', 'screenshots');
@@ -170,7 +172,7 @@ describe('the web page', () => {
     assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
     assert.deepEqual(await drawnLinks(page), { links: ['1-2', '1-3', '2-3', '2-4', '3-4'], tree: ['1-3', '2-3', '2-4'] });
     // Nothing crowds this graph, so every cost is written on its link; each is also the link's tooltip.
-    const costs = await page.$$eval('#picture .costs text', (texts) => texts.map((text) => text.textContent).sort());
+    const costs = await page.$$eval('#picture .costs .cost', (texts) => texts.map((text) => text.textContent).sort());
     assert.deepEqual(costs, ['1', '1', '2', '3', '4']);
     assert.equal(await page.$eval('#picture [data-link="3-4"] title', (title) => title.textContent), '3 - 4: 4');
     await saveScreenshot(page, 'example.png');
@@ -221,7 +223,9 @@ describe('the web page', () => {
     await page.click('#run');
     await waitForPrompt(page);
     assert.deepEqual(await screen(page), { lines: ['ok', 'nodul de inceput '], cursor: [17, 1] });
-    assert.deepEqual(await drawnLinks(page), { links: [], tree: [] }, 'nothing is left of the run before');
+    assert.deepEqual(await drawnLinks(page), { links: ['1-2', '1-3', '2-3', '2-4', '3-4'], tree: [] },
+      'nothing is left of the run before: the graph is drawn again, with no tree');
+    assert.equal(await page.evaluate(() => document.body.dataset.steps), undefined, 'no steps before the tree is built');
     assert.equal(await page.evaluate(() => document.activeElement.closest('#terminal') !== null), true,
       'the terminal has the focus when a run starts');
     await page.keyboard.type('44');
@@ -397,4 +401,447 @@ describe('the web page', () => {
       await assertCleanAndClose(page);
     });
   }
+});
+
+// The build step by step: the page's hooks (#steps, body's data-step, data-steps,
+// data-step-kind and data-selected, #prim-table, #trace, #step-text, the picture's
+// data-tree, data-pass and data-candidate) read as a script would.
+
+// The current step: its hooks, each table row as "node:in-tree nearest cost parent"
+// with " *" when the step changed it, and the trace as "node via cost total".
+function stepState(page) {
+  return page.evaluate(() => {
+    const data = document.body.dataset;
+    const links = (attribute) =>
+      [...document.querySelectorAll(`#picture [${attribute}]`)]
+        .map((link) => (attribute === 'data-tree' ? `${link.dataset.link}#${link.dataset.pass}` : link.dataset.link))
+        .sort();
+    return {
+      step: data.step,
+      steps: data.steps,
+      kind: data.stepKind,
+      selected: data.selected,
+      rows: [...document.querySelectorAll('#prim-table tr[data-node]')].map((row) => {
+        const d = row.dataset;
+        return `${d.node}:${d.inTree} ${d.nearest} ${d.cost} ${d.parent}${'changed' in d ? ' *' : ''}`;
+      }),
+      trace: [...document.querySelectorAll('#trace li')].map((li) => {
+        const d = li.dataset;
+        return `${d.node} ${d.via} ${d.cost} ${d.total}`;
+      }),
+      text: document.getElementById('step-text').textContent,
+      tree: links('data-tree'),
+      candidates: links('data-candidate'),
+    };
+  });
+}
+
+function waitForSteps(page) {
+  return waitUntil(page, 'no steps shown', () => document.body.dataset.steps !== undefined);
+}
+
+function waitForStep(page, step) {
+  return waitUntil(page, `not at step ${step}`, (s) => document.body.dataset.step === s, String(step));
+}
+
+// Runs a graph from a start node and waits until its steps are shown.
+async function stepsOf(page, graph, start) {
+  await runWithGraph(page, graph);
+  await typeLine(page, String(start));
+  await waitForSteps(page);
+}
+
+// The example from node 1, every step.
+const EXAMPLE_STEPS = [
+  { kind: 'seed', rows: ['1:1 0  0 *', '2:0 1 3 0 *', '3:0 1 1 0 *', '4:0 1  0 *'], trace: [], tree: [],
+    candidates: ['1-2', '1-3'], text: /^Start: node 1 alone is the tree/ },
+  { kind: 'select', selected: '3', rows: ['1:1 0  0', '2:0 1 3 0', '3:0 1 1 0', '4:0 1  0'], trace: [], tree: [],
+    candidates: ['1-2', '1-3'], text: /^Pass 1: node 3 is the cheapest outside the tree, cost 1 through node 1\.$/ },
+  { kind: 'join', rows: ['1:1 0  0', '2:0 3 1 0 *', '3:1 0  1 *', '4:0 3 4 0 *'], trace: ['3 1 1 1'], tree: ['1-3#1'],
+    candidates: ['2-3', '3-4'],
+    text: /^Node 3 joins the tree through node 1; the total is now 1\. Node 2 now links through node 3 at cost 1 instead of 3 through node 1\. Node 4 now links through node 3 at cost 4; it had no link into the tree\.$/ },
+  { kind: 'select', selected: '2', rows: ['1:1 0  0', '2:0 3 1 0', '3:1 0  1', '4:0 3 4 0'], trace: ['3 1 1 1'],
+    tree: ['1-3#1'], candidates: ['2-3', '3-4'],
+    text: /^Pass 2: node 2 is the cheapest outside the tree, cost 1 through node 3\.$/ },
+  { kind: 'join', rows: ['1:1 0  0', '2:1 0  3 *', '3:1 0  1', '4:0 2 2 0 *'], trace: ['3 1 1 1', '2 3 1 2'],
+    tree: ['1-3#1', '2-3#2'], candidates: ['2-4'],
+    text: /Node 4 now links through node 2 at cost 2 instead of 4 through node 3\.$/ },
+  { kind: 'select', selected: '4', rows: ['1:1 0  0', '2:1 0  3', '3:1 0  1', '4:0 2 2 0'],
+    trace: ['3 1 1 1', '2 3 1 2'], tree: ['1-3#1', '2-3#2'], candidates: ['2-4'],
+    text: /^Pass 3: node 4 is the cheapest outside the tree, cost 2 through node 2\.$/ },
+  { kind: 'join', rows: ['1:1 0  0', '2:1 0  3', '3:1 0  1', '4:1 0  2 *'], trace: ['3 1 1 1', '2 3 1 2', '4 2 2 4'],
+    tree: ['1-3#1', '2-3#2', '2-4#3'], candidates: [], text: /^Node 4 joins the tree through node 2; the total is now 4\.$/ },
+];
+
+// The drawn nodes' centres and links' ends, in the picture's own units.
+function drawnGeometry(page) {
+  return page.evaluate(() => ({
+    nodes: Object.fromEntries([...document.querySelectorAll('#picture [data-node] circle')].map((circle) => [
+      circle.parentNode.dataset.node, { x: Number(circle.getAttribute('cx')), y: Number(circle.getAttribute('cy')),
+        r: Number(circle.getAttribute('r')) }])),
+    links: [...document.querySelectorAll('#picture [data-link] line.line')].map((line) => ({
+      ends: line.parentNode.dataset.link.split('-'),
+      a: { x: Number(line.getAttribute('x1')), y: Number(line.getAttribute('y1')) },
+      b: { x: Number(line.getAttribute('x2')), y: Number(line.getAttribute('y2')) },
+    })),
+  }));
+}
+
+function distanceToSegment(p, a, b) {
+  const dx = b.x - a.x;
+  const dy = b.y - a.y;
+  const t = Math.max(0, Math.min(1, ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy)));
+  return Math.hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Whether two links without a common end cross.
+function segmentsCross(p, q) {
+  const side = (a, b, c) => Math.sign((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  return side(p.a, p.b, q.a) * side(p.a, p.b, q.b) < 0 && side(q.a, q.b, p.a) * side(q.a, q.b, p.b) < 0;
+}
+
+function drawnCrossings(geometry) {
+  let count = 0;
+  geometry.links.forEach((p, i) => {
+    for (const q of geometry.links.slice(i + 1)) {
+      if (!p.ends.some((end) => q.ends.includes(end)) && segmentsCross(p, q)) {
+        count++;
+      }
+    }
+  });
+  return count;
+}
+
+function graphText(n, links) {
+  return `${n} ${links.length}\n${links.map(([x, y, cost]) => `${x} ${y} ${cost}`).join('\n')}\n`;
+}
+
+describe('the build, step by step', () => {
+  test('the example from 1: every step\'s table, trace, sentence and picture, ending with the printed tree', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await typeLine(page, '1');
+    await waitForSteps(page);
+    assert.equal(await page.evaluate(() => document.body.dataset.stepCheck), 'agrees');
+    const last = await stepState(page);
+    assert.equal(last.steps, String(EXAMPLE_STEPS.length));
+    assert.equal(last.step, String(EXAMPLE_STEPS.length - 1), 'the result shows the last step');
+    // The last step's parents and total are those on the screen.
+    const printed = (await screen(page)).lines;
+    assert.equal(printed[3], `arborele de cost minimal ${last.rows.map((row) => row.split(' ')[3]).join(' ')} `);
+    assert.equal(printed[2], `costul este ${last.trace.at(-1).split(' ')[3]}`);
+    await page.click('#step-first');
+    for (const [index, expected] of EXAMPLE_STEPS.entries()) {
+      if (index > 0) {
+        await page.click('#step-forward');
+      }
+      const state = await stepState(page);
+      const { text, ...rest } = expected;
+      assert.match(state.text, text, `step ${index}`);
+      assert.deepEqual({ kind: state.kind, selected: state.selected, rows: state.rows, trace: state.trace,
+        tree: state.tree, candidates: state.candidates }, { selected: undefined, ...rest }, `step ${index}`);
+      assert.equal(state.step, String(index));
+      if (index === 4) {
+        await page.setViewport({ width: 1280, height: 800 });
+        await saveScreenshot(page, 'web-steps.png');
+      }
+    }
+    // The picked node and its link stand out at a select step.
+    await page.click('#step-first');
+    await page.click('#step-forward');
+    assert.deepEqual(await page.$$eval('#picture .picked', (marked) => marked.map((m) => m.dataset.link ?? `node ${m.dataset.node}`)),
+      ['1-3', 'node 3']);
+    await page.focus('#terminal textarea');
+    await page.keyboard.press('Enter');
+    await waitForState(page, 'ended');
+    assert.equal((await stepState(page)).step, '1', 'the steps stay after the run');
+    await page.click('#step-last');
+    assert.equal((await stepState(page)).step, '6');
+    await assertCleanAndClose(page);
+  });
+
+  // How many steps, and how the last one reads, for graphs that end the build in each way.
+  const builds = [
+    { name: 'a graph that falls apart', graph: '4 2\n1 2 5\n3 4 1\n', start: 1, steps: '4', kind: 'select', selected: '0',
+      text: /^Pass 2: no link leads out of the tree, so the build ends; nodes 3 and 4 stay unreached\.$/,
+      rows: ['1:1 0  0', '2:1 0  1', '3:0 1  0', '4:0 1  0'] },
+    { name: 'one node', graph: '1 0\n', start: 1, steps: '1', kind: 'seed', selected: undefined,
+      text: /^Start: node 1 alone is the tree/, rows: ['1:1 0  0 *'] },
+    { name: 'a tie, from 1', graph: '3 3\n1 2 5\n1 3 5\n2 3 5\n', start: 1, steps: '5', kind: 'join', selected: undefined,
+      text: /^Node 3 joins the tree through node 1; the total is now 10\.$/, rows: ['1:1 0  0', '2:1 0  1', '3:1 0  1 *'] },
+  ];
+  for (const build of builds) {
+    test(`steps of ${build.name}`, async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      await stepsOf(page, build.graph, build.start);
+      const state = await stepState(page);
+      assert.match(state.text, build.text);
+      assert.deepEqual({ steps: state.steps, kind: state.kind, selected: state.selected, rows: state.rows },
+        { steps: build.steps, kind: build.kind, selected: build.selected, rows: build.rows });
+      assert.equal(await page.evaluate(() => document.body.dataset.stepCheck), 'agrees');
+      await page.keyboard.press('Enter');
+      await waitForState(page, 'ended');
+      await assertCleanAndClose(page);
+    });
+  }
+
+  test('a tie is named: at the pick, and where a node keeps its earlier tree node', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await stepsOf(page, '3 3\n1 2 5\n1 3 5\n2 3 5\n', 1);
+    await page.click('#step-first');
+    await page.click('#step-forward');
+    assert.equal((await stepState(page)).text,
+      'Pass 1: node 2 is the cheapest outside the tree, cost 5 through node 1. Nodes 2 and 3 both cost 5: the lower number is taken.');
+    await page.click('#step-forward');
+    assert.match((await stepState(page)).text,
+      /Node 3 keeps node 1: through node 2 it costs the same, 5, and the earlier tree node stays\.$/);
+    await assertCleanAndClose(page);
+  });
+
+  test('with no tree there are no steps, and the hooks are absent', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await control(page, 'd');
+    await waitForScreenLine(page, 'nu s-a primit niciun nod de inceput valid');
+    await waitForState(page, 'running');
+    const data = await page.evaluate(() => ({ ...document.body.dataset }));
+    assert.deepEqual([data.step, data.steps, data.stepKind, data.selected], [undefined, undefined, undefined, undefined]);
+    assert.equal(await page.$eval('#steps', (bar) => bar.hidden), true);
+    await assertCleanAndClose(page);
+  });
+
+  test('at the prompt the graph is drawn with no tree, and a click or Enter on a node types its number', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    assert.deepEqual(await drawnLinks(page), { links: ['1-2', '1-3', '2-3', '2-4', '3-4'], tree: [] });
+    assert.equal(await page.$$eval('#picture [data-candidate]', (links) => links.length), 0);
+    // The example's own tree crossed itself on the plain circle; nothing crosses now.
+    assert.equal(drawnCrossings(await drawnGeometry(page)), 0);
+    await page.click('#picture [data-node="3"]');
+    await waitForScreenLine(page, 'arborele de cost minimal 3 3 0 2 ');
+    assert.deepEqual((await screen(page)).lines.slice(0, 2), ['ok', 'nodul de inceput 3']);
+    await page.click('#run');
+    await waitForPrompt(page);
+    await page.$eval('#picture [data-node="2"]', (node) => node.focus());
+    await page.keyboard.press('Enter');
+    await waitForScreenLine(page, 'arborele de cost minimal 3 0 2 2 ');
+    assert.equal((await screen(page)).lines[1], 'nodul de inceput 2');
+    // Once the start node is read, a click gives nothing more to the program.
+    const before = await screen(page);
+    await page.click('#picture [data-node="1"]');
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+    assert.deepEqual(await screen(page), before);
+    await assertCleanAndClose(page);
+  });
+
+  test('step keys move steps only from the step bar, and terminal keys reach only the program', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await typeLine(page, '1');
+    await waitForSteps(page);
+    const screenBefore = await screen(page);
+    await page.click('#step-back');
+    await waitForStep(page, 5);
+    for (const [key, step] of [['ArrowLeft', 4], ['Home', 0], ['ArrowRight', 1], ['End', 6], ['ArrowLeft', 5]]) {
+      await page.keyboard.press(key);
+      await waitForStep(page, step);
+    }
+    // The slider keeps its own arrows.
+    await page.focus('#step-speed');
+    const speed = await page.$eval('#step-speed', (slider) => slider.value);
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.$eval('#step-speed', (slider) => Number(slider.value)), Number(speed) + 1);
+    assert.equal((await stepState(page)).step, '5');
+    assert.deepEqual(await screen(page), screenBefore, 'no step key reached the program');
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+    // An arrow in the terminal is the program's key: the run ends, the step stays.
+    await page.focus('#terminal textarea');
+    await page.keyboard.press('ArrowLeft');
+    await waitForState(page, 'ended');
+    assert.equal((await stepState(page)).step, '5');
+    // At the prompt, arrows go into the program's line, and the next Run has no steps.
+    await page.click('#run');
+    await waitForPrompt(page);
+    await page.focus('#terminal textarea');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowLeft');
+    await waitForScreenLine(page, 'nodul de inceput ^[[C^[[D');
+    assert.equal(await page.evaluate(() => document.body.dataset.step), undefined);
+    await assertCleanAndClose(page);
+  });
+
+  test('play runs through the steps to the last, and pause stops it', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await typeLine(page, '1');
+    await waitForSteps(page);
+    await page.$eval('#step-speed', (slider) => {
+      slider.value = slider.max;
+    });
+    await page.click('#step-play');
+    await waitForStep(page, 0);
+    await waitForStep(page, 6);
+    assert.equal(await page.$eval('#step-play', (button) => button.textContent), 'Play');
+    await page.click('#step-play');
+    await waitForStep(page, 1);
+    await page.click('#step-play');
+    const paused = (await stepState(page)).step;
+    // Not moving is checked over a fixed wait by nature: three steps' time at this speed.
+    await new Promise((resolve) => setTimeout(resolve, 800));
+    assert.equal((await stepState(page)).step, paused);
+    await assertCleanAndClose(page);
+  });
+
+  test('a dragged node stays across steps and runs of the same file, until the page is reloaded', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    const centre = async (node) => (await drawnGeometry(page)).nodes[node];
+    const home = await centre(1);
+    const box = await (await page.$('#picture [data-node="1"] circle')).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 60, box.y + 90, { steps: 5 });
+    await page.mouse.up();
+    const moved = await centre(1);
+    assert.ok(Math.hypot(moved.x - home.x, moved.y - home.y) > 50, 'the node moved');
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+    assert.deepEqual((await screen(page)).lines, ['ok', 'nodul de inceput '], 'a drag is no click on the node');
+    await page.focus('#terminal textarea');
+    await typeLine(page, '2');
+    await waitForSteps(page);
+    await page.click('#step-first');
+    assert.deepEqual(await centre(1), moved);
+    await page.click('#run');
+    await waitForPrompt(page);
+    assert.deepEqual(await centre(1), moved, 'the same bytes keep the place');
+    await runWithGraph(page, '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n\n');
+    assert.deepEqual(await centre(1), home, 'other bytes are another graph');
+    await page.reload();
+    await waitForPrompt(page);
+    assert.deepEqual(await centre(1), home);
+    await assertCleanAndClose(page);
+  });
+
+  test('exports: the picture as SVG and PNG, the steps as Markdown, the graph byte for byte', async () => {
+    const page = await openPage();
+    const folder = mkdtempSync(path.join(tmpdir(), 'arbminim-exports-'));
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await waitForPrompt(page);
+    // A graph in bytes that a text area could not hold.
+    const file = path.join(folder, 'graph.txt');
+    const bytes = Buffer.from('3 2\r\n1 2 7\r\n2 3 -1\r\n\xff', 'latin1');
+    writeFileSync(file, bytes);
+    await (await page.$('#file')).uploadFile(file);
+    await waitForPrompt(page);
+    await page.focus('#terminal textarea');
+    await typeLine(page, '1');
+    await waitForSteps(page);
+    const saved = async (button, name) => {
+      await page.click(button);
+      const target = path.join(folder, name);
+      await waitUntil(page, `no ${name} saved`, () => true);
+      for (let i = 0; i < 200 && !existsSync(target); i++) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return readFileSync(target);
+    };
+    assert.deepEqual(await saved('#export-graph', 'arbminim.txt'), bytes);
+    const markdown = (await saved('#export-steps', 'arbminim-steps.md')).toString();
+    assert.match(markdown, /\| Pass \| Node \| Through \| Cost \| Total \|\n\| --- .*\n\| 1 \| 2 \| 1 \| 7 \| 7 \|\n\| 2 \| 3 \| 2 \| -1 \| 6 \|\n/);
+    assert.match(markdown, /## After pass 2\n\n\| Node \| In tree .*\n.*\n\| 1 \| yes \| - \| - \| 0 \|\n\| 2 \| yes \| - \| - \| 1 \|\n\| 3 \| yes \| - \| - \| 2 \|/);
+    const svg = (await saved('#export-svg', 'arbminim-step-4.svg')).toString();
+    assert.match(svg, /^<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    assert.match(svg, /data-link="2-3"[^>]*data-tree=""/);
+    const png = await saved('#export-png', 'arbminim-step-4.png');
+    assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    rmSync(folder, { recursive: true, force: true });
+    await assertCleanAndClose(page);
+  });
+
+  test('no link passes over a node it does not join, over random graphs of up to 19 nodes', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    const random = seededRandom(1916);
+    for (let round = 0; round < 40; round++) {
+      const n = round === 0 ? 19 : 2 + Math.floor(random() * 18);
+      const density = round === 0 ? 1 : random();
+      const links = [];
+      for (let x = 1; x <= n; x++) {
+        for (let y = x + 1; y <= n; y++) {
+          if (random() < density) {
+            links.push([x, y, Math.floor(random() * 100)]);
+          }
+        }
+      }
+      await runWithGraph(page, graphText(n, links));
+      const geometry = await drawnGeometry(page);
+      assert.equal(geometry.links.length, links.length);
+      for (const link of geometry.links) {
+        for (const [node, centre] of Object.entries(geometry.nodes)) {
+          if (!link.ends.includes(node)) {
+            const distance = distanceToSegment(centre, link.a, link.b);
+            assert.ok(distance >= centre.r + 4,
+              `${n} nodes, link ${link.ends.join('-')} passes ${distance.toFixed(1)} from node ${node}`);
+          }
+        }
+      }
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test('graphs that a circle holds without crossings are drawn without crossings, up to 8 nodes', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    const random = seededRandom(816);
+    const graphs = [];
+    for (let round = 0; round < 600; round++) {
+      const n = 3 + (round % 6);
+      graphs.push({ n, links: outerplanarLinks(random, n) });
+    }
+    const crossings = await page.evaluate((all) => all.map(({ n, links }) => {
+      const slot = [];
+      circleOrder(n, links).forEach((node, i) => {
+        slot[node] = i;
+      });
+      return circleCrossings(links, slot);
+    }), graphs);
+    crossings.forEach((count, i) => assert.equal(count, 0, `graph ${JSON.stringify(graphs[i])}`));
+    // And one such graph as the page draws it, measured on the drawing.
+    await runWithGraph(page, graphText(8, [[1, 5, 1], [5, 2, 1], [2, 7, 1], [7, 3, 1], [3, 8, 1], [8, 4, 1], [4, 6, 1],
+      [6, 1, 1], [1, 2, 1], [1, 7, 1], [3, 4, 1]]));
+    assert.equal(drawnCrossings(await drawnGeometry(page)), 0);
+    await assertCleanAndClose(page);
+  });
+
+  test('benchmark: the redraw of one step of a complete graph of 19 nodes (prints, asserts nothing)', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    const links = [];
+    for (let x = 1; x <= 19; x++) {
+      for (let y = x + 1; y <= 19; y++) {
+        links.push([x, y, (x * 7919 + y * 104729) % 100000]);
+      }
+    }
+    await stepsOf(page, graphText(19, links), 1);
+    const times = await page.evaluate(() => {
+      const forward = document.getElementById('step-forward');
+      document.getElementById('step-first').click();
+      const spent = [];
+      for (let i = 0; i < 36; i++) {
+        const began = performance.now();
+        forward.click();
+        // The layout too, as the next frame would need it.
+        document.getElementById('picture').getBoundingClientRect();
+        spent.push(performance.now() - began);
+      }
+      return spent.sort((a, b) => a - b);
+    });
+    const mean = times.reduce((sum, t) => sum + t, 0) / times.length;
+    console.log(`redraw of one step, 19-node complete graph: mean ${mean.toFixed(1)} ms, ` +
+      `median ${times[18].toFixed(1)} ms, worst ${times.at(-1).toFixed(1)} ms over 36 steps`);
+    await assertCleanAndClose(page);
+  });
 });

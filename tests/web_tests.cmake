@@ -5,3 +5,8 @@ add_test(NAME web_page COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE
 set_tests_properties(web_page PROPERTIES ENVIRONMENT
                      "ARBMINIM_SITE=${PROJECT_BINARY_DIR}/site;ARBMINIM_CHROMIUM=${ARBMINIM_CHROMIUM}"
                      TIMEOUT 240)
+
+# ESLint over the page's scripts, at the version the lock file holds (eslint.config.mjs).
+add_test(NAME web_lint COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_modules/eslint/bin/eslint.js" --max-warnings 0 web
+         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+set_tests_properties(web_lint PROPERTIES LABELS lint)

@@ -4,7 +4,6 @@
 // awaitKey() (see src/terminal_web.js); its output comes in through output().
 'use strict';
 
-// eslint-disable-next-line no-unused-vars
 class LineDiscipline {
   // term: the xterm.js Terminal; onInterrupt: called when Ctrl-C ends the run.
   constructor(term, onInterrupt) {
