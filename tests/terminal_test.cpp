@@ -19,6 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Skipped where no pseudo-terminal can be had.
+using Terminal = TerminalTest;
+
 const std::string CLEAR = "\x1b[2J\x1b[H";
 const std::string PROMPT = "nodul de inceput ";
 const std::string EXAMPLE_SCREEN =
@@ -74,7 +77,7 @@ std::vector<std::string> through_shell(const std::string& script)
     return {"/bin/sh", "-c", script, "sh", ARBMINIM_LAUNCH};
 }
 
-TEST(Terminal, WholeDialogueAppearsAndWaitsForAKey)
+TEST_F(Terminal, WholeDialogueAppearsAndWaitsForAKey)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
@@ -89,7 +92,7 @@ TEST(Terminal, WholeDialogueAppearsAndWaitsForAKey)
     EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n");
 }
 
-TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
+TEST_F(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, folder.add_file("start", "1\n"));
@@ -103,7 +106,7 @@ TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
 
 // With the dialogue going to a file, nothing is shown, so the screen is left alone
 // and there is no key to wait for, though a terminal is there.
-TEST(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
+TEST_F(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     const std::string results = folder.path() + "/results";
@@ -117,7 +120,7 @@ TEST(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
     EXPECT_EQ(written, "ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 ");
 }
 
-TEST(Terminal, KeyTypedAheadOfTheResultsEndsTheWait)
+TEST_F(Terminal, KeyTypedAheadOfTheResultsEndsTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
@@ -138,7 +141,7 @@ void PrintTo(const KeyCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class KeyTest : public testing::TestWithParam<KeyCase> {};
+class KeyTest : public TerminalTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTest, IsOneKeyPressAndLeavesNothingBehind)
 {
@@ -175,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, KeyTest, testing::ValuesIn(KEY_CASES),
                          [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // A terminal may send the bytes of one key in two writes, as over a slow link.
-TEST(Terminal, KeySplitByAPauseIsStillOneKey)
+TEST_F(Terminal, KeySplitByAPauseIsStillOneKey)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
@@ -186,7 +189,7 @@ TEST(Terminal, KeySplitByAPauseIsStillOneKey)
     press_key_and_expect_clean_end(session, "[A", 0);
 }
 
-class SignalTest : public testing::TestWithParam<int> {};
+class SignalTest : public TerminalTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SignalTest, DuringTheWaitRestoresTheModeEndsTheLineAndEndsBySignal)
 {
@@ -217,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest,
                          [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 // As under nohup: a hangup the caller chose to ignore stays ignored, and the wait goes on.
-TEST(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
+TEST_F(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
@@ -229,7 +232,7 @@ TEST(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
     press_key_and_expect_clean_end(session, "x", 0);
 }
 
-class StopTest : public testing::TestWithParam<int> {};
+class StopTest : public TerminalTest, public testing::WithParamInterface<int> {};
 
 // The test plays the shell: a stop from outside, the terminal back in its own mode
 // while stopped, then fg, after which one key still ends the wait.
@@ -257,7 +260,7 @@ termios shell_editing_mode(const termios& line_mode)
 
 // After bg the program is in the background: it must leave the shell's mode alone and
 // stop at its next read of the terminal; after fg it takes its key as before.
-TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
+TEST_F(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
@@ -275,7 +278,7 @@ TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
 
 // SIGSTOP cannot be caught: the shell puts its own mode back, and after fg the
 // program sets key mode again when it is continued.
-TEST(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
+TEST_F(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
@@ -289,7 +292,7 @@ TEST(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
 // Started with & while the shell edits its next line: the program stops for the
 // terminal, and once brought to the foreground puts back the mode it found there,
 // not the shell's editing mode of the moment it started.
-TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
+TEST_F(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
 {
     const WorkFolder folder(EXAMPLE);
     const std::string start = folder.path() + "/start";
@@ -308,7 +311,7 @@ TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
 }
 
 // A session leader's group is orphaned: the system does not stop it, so the wait goes on.
-TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
+TEST_F(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
 {
     // qemu-user carries out the default action of a stop signal by sending itself
     // SIGSTOP, which the kernel does not discard for an orphaned group as it does SIGTSTP.
@@ -343,7 +346,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ScreenTest : public testing::TestWithParam<ScreenCase> {};
+class ScreenTest : public TerminalTest, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenTest, ShowsEachMessageOnALineOfItsOwn)
 {
@@ -414,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, ScreenTest, testing::ValuesIn(SCREEN_CASES),
 
 // With the output in a pipe it is fully buffered: the prompt must still show before
 // the answer is typed, as the program flushes it.
-TEST(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
+TEST_F(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
@@ -427,7 +430,7 @@ TEST(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
 }
 
 // Results that went nowhere are no success, though /dev/null took the place of standard output.
-TEST(Terminal, ClosedStandardOutputEndsWithStatusOne)
+TEST_F(Terminal, ClosedStandardOutputEndsWithStatusOne)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,

@@ -22,6 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Skipped where no pseudo-terminal can be had.
+using WineConsole = TerminalTest;
+
 // The text that Wine's drawing leaves on the screen after the last move home (the
 // end of the clear): a move right stands for that many blanks, line ends become
 // "\n", and the other control sequences draw nothing.
@@ -63,7 +66,7 @@ void answer_prompt(TerminalSession& session, const std::string& keys)
     session.type(keys);
 }
 
-TEST(WineConsole, WholeDialogueAppearsAndOneKeyEndsIt)
+TEST_F(WineConsole, WholeDialogueAppearsAndOneKeyEndsIt)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
@@ -81,7 +84,7 @@ TEST(WineConsole, WholeDialogueAppearsAndOneKeyEndsIt)
     EXPECT_EQ(rendered(session.screen()), results + "\n");
 }
 
-TEST(WineConsole, KeyTypedAheadOfTheResultsEndsTheWait)
+TEST_F(WineConsole, KeyTypedAheadOfTheResultsEndsTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
@@ -95,7 +98,7 @@ TEST(WineConsole, KeyTypedAheadOfTheResultsEndsTheWait)
 
 // Wine's Ctrl-C event ends the program through its control handler, which must still
 // end the open line, as the key would.
-TEST(WineConsole, CtrlCEventInTheWaitEndsTheLine)
+TEST_F(WineConsole, CtrlCEventInTheWaitEndsTheLine)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
