@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -399,6 +400,40 @@ bool TerminalSession::wait_until_input_read() const
             throw std::runtime_error(std::string("FIONREAD: ") + std::strerror(errno));
         }
         if (unread == 0) {
+            return true;
+        }
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+namespace {
+
+// Whether the mask on the line of /proc/PID/status that starts with field holds signal_number.
+bool status_mask_holds(const std::string& status, const std::string& field, int signal_number)
+{
+    const std::size_t at = status.find("\n" + field + ":\t");
+    if (at == std::string::npos) {
+        throw std::runtime_error("no " + field + " in /proc/PID/status");
+    }
+    const unsigned long long mask = std::stoull(status.substr(at + field.size() + 3, 16), nullptr, 16);
+    return ((mask >> (signal_number - 1)) & 1U) != 0;
+}
+
+} // namespace
+
+bool TerminalSession::wait_until_signal_handled(int signal_number) const
+{
+    const std::string status_file = "/proc/" + std::to_string(pid_) + "/status";
+    const auto deadline = Clock::now() + PATIENCE;
+    for (;;) {
+        std::ifstream file(status_file);
+        const std::string status{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const bool pending =
+            status_mask_holds(status, "SigPnd", signal_number) || status_mask_holds(status, "ShdPnd", signal_number);
+        if (!pending && status_mask_holds(status, "SigCgt", signal_number) && (mode().c_lflag & ICANON) == 0) {
             return true;
         }
         if (Clock::now() > deadline) {

@@ -64,6 +64,9 @@ public:
     bool wait_for_key_mode() const;
     // Waits until the terminal holds no typed input that the program has not read.
     bool wait_until_input_read() const;
+    // Waits until a signal sent to the program has been delivered and its handler is
+    // in place again (it is reset on delivery), with the terminal in key mode.
+    bool wait_until_signal_handled(int signal_number) const;
     // Waits for the program to end; nullopt if it is still running after timeout.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
     // For a job: waits until the program has stopped; false if it did not in time.

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -85,7 +84,8 @@ TEST_F(Terminal, WholeDialogueAppearsAndWaitsForAKey)
     EXPECT_EQ(session.screen(), CLEAR + "ok\r\n" + PROMPT);
     session.type("1\r");
     ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
-    // The Enter of the start node must not end the program.
+    // The Enter of the start node must not end the program: a check that something
+    // does not happen, so it waits a fixed bound.
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "x", 0);
     // Not the key, but a line end, so that the shell's prompt starts a line of its own.
@@ -100,6 +100,7 @@ TEST_F(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
     ASSERT_TRUE(session.wait_for_screen(
         CLEAR + "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 "))
         << session.screen();
+    // That it does not end by itself, so a fixed bound.
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "k", 0);
 }
@@ -164,6 +165,8 @@ const KeyCase KEY_CASES[] = {
     KeyCase{"alt_up", "\x1b\x1b[A"},
     KeyCase{"letter_with_breve", "\xc4\x83"},
     KeyCase{"euro_sign", "\xe2\x82\xac"},
+    // A three-byte character whose first byte is the lowest of them, E0.
+    KeyCase{"devanagari_a", "\xe0\xa4\x85"},
     KeyCase{"emoji", "\xf0\x9f\x98\x80"},
     KeyCase{"alt_letter_with_breve", "\x1b\xc4\x83"},
     KeyCase{"ctrl_c", "\x03"},
@@ -185,8 +188,38 @@ TEST_F(Terminal, KeySplitByAPauseIsStillOneKey)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     session.type("\x1b");
-    std::this_thread::sleep_for(30ms);
+    // Once the program has read the ESC, the rest of the key comes in a read of its own.
+    ASSERT_TRUE(session.wait_until_input_read()) << "the ESC was not read";
     press_key_and_expect_clean_end(session, "[A", 0);
+}
+
+// Keys typed after the key that ends the wait are the shell's next line.
+TEST_F(Terminal, InputTypedAfterTheKeyIsLeftForTheShell)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder);
+    ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
+    session.type("xls\r");
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
+    ASSERT_TRUE(wait_status.has_value()) << "the key did not end the wait";
+    EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
+    EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "terminal mode not restored";
+    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "the keys after the first were echoed";
+    // The terminal turned the Enter into a line end as it arrived.
+    EXPECT_EQ(session.unread_input(), "ls\n") << "what was typed after the key was taken or thrown away";
+}
+
+// In a pipeline the program is a member of the foreground group but not its leader:
+// the wait is still its own, one key without echo and without Enter.
+TEST_F(Terminal, InAPipelineTheWaitTakesOneKey)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_shell("printf '1\\n' | \"$@\""));
+    const std::string results = CLEAR + "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ";
+    ASSERT_TRUE(session.wait_for_screen(results)) << session.screen();
+    press_key_and_expect_clean_end(session, "x", 0);
+    EXPECT_EQ(session.screen(), results + "\r\n") << "the key was echoed";
 }
 
 class SignalTest : public TerminalTest, public testing::WithParamInterface<int> {};
@@ -228,6 +261,7 @@ TEST_F(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), SIGHUP);
+    // That the hangup does not end it, so a fixed bound.
     EXPECT_FALSE(session.wait_for_exit(300ms).has_value()) << "an ignored hangup ended the program";
     press_key_and_expect_clean_end(session, "x", 0);
 }
@@ -323,8 +357,8 @@ TEST_F(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), SIGTSTP);
-    // Lets the handler put the mode back and the wait set it again before the key comes.
-    std::this_thread::sleep_for(200ms);
+    // The handler puts the mode back and the wait sets it again before the key comes.
+    ASSERT_TRUE(session.wait_until_signal_handled(SIGTSTP)) << "the wait did not go on after the stop signal";
     EXPECT_FALSE(session.wait_for_exit(0ms).has_value());
     press_key_and_expect_clean_end(session, "x", 0);
 }
@@ -393,6 +427,14 @@ const ScreenCase SCREEN_CASES[] = {
                "ok\r\nnodul de inceput 1\r\ngraful nu este conex; noduri neatinse: 3\r\n"
                "costul este 4\r\narborele de cost minimal 0 1 0 ",
                1},
+    // The report ends its line, so the result follows it directly though the typed line did not.
+    ScreenCase{"not_connected_not_echoed",
+               "3 1 1 2 4",
+               {"1\r"},
+               "ok\r\nnodul de inceput \r\ngraful nu este conex; noduri neatinse: 3\r\n"
+               "costul este 4\r\narborele de cost minimal 0 1 0 ",
+               1,
+               true},
     // The first Ctrl-D hands over the 3 without a line end, the second ends input.
     ScreenCase{"start_node_without_enter",
                EXAMPLE,
@@ -429,17 +471,25 @@ TEST_F(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
     EXPECT_EQ(session.screen(), "ok\r\nnodul de inceput 1\r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ");
 }
 
-// Results that went nowhere are no success, though /dev/null took the place of standard output.
-TEST_F(Terminal, ClosedStandardOutputEndsWithStatusOne)
+class ClosedOutputTest : public TerminalTest, public testing::WithParamInterface<const char*> {};
+
+// Results that went nowhere are no success, though /dev/null took the place of the
+// closed streams; the redirection is the shell's.
+TEST_P(ClosedOutputTest, EndsWithStatusOne)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
-                            through_shell("exec \"$@\" >&-"));
+                            through_shell(std::string("exec \"$@\" ") + GetParam()));
     session.type("1\r");
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << session.screen();
     ASSERT_TRUE(WIFEXITED(*wait_status));
     EXPECT_EQ(WEXITSTATUS(*wait_status), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminal, ClosedOutputTest, testing::Values(">&-", ">&- 2>&-"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "standard_output" : "standard_output_and_error");
+                         });
 
 } // namespace
