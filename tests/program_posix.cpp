@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -391,15 +392,20 @@ bool TerminalSession::wait_for_key_mode() const
     return true;
 }
 
-bool TerminalSession::wait_until_input_read() const
+bool TerminalSession::wait_for_rest_of_key() const
 {
+    const std::string syscall_file = "/proc/" + std::to_string(pid_) + "/syscall";
     const auto deadline = Clock::now() + PATIENCE;
     for (;;) {
         int unread = 0;
         if (ioctl(slave_, FIONREAD, &unread) != 0) {
             throw std::runtime_error(std::string("FIONREAD: ") + std::strerror(errno));
         }
-        if (unread == 0) {
+        // The number of the system call the program is blocked in; glibc's select, and
+        // qemu-user's for a program it runs, is pselect6. A running program shows none.
+        long blocked_in = -1;
+        std::ifstream(syscall_file) >> blocked_in;
+        if (unread == 0 && blocked_in == SYS_pselect6) {
             return true;
         }
         if (Clock::now() > deadline) {

@@ -62,8 +62,9 @@ public:
     bool wait_for_screen(const std::string& expected);
     // Waits until the program has put the terminal into single-key mode.
     bool wait_for_key_mode() const;
-    // Waits until the terminal holds no typed input that the program has not read.
-    bool wait_until_input_read() const;
+    // Waits until the terminal holds no typed input that the program has not read and
+    // the program waits in select for more, as it does for the rest of one key.
+    bool wait_for_rest_of_key() const;
     // Waits until a signal sent to the program has been delivered and its handler is
     // in place again (it is reset on delivery), with the terminal in key mode.
     bool wait_until_signal_handled(int signal_number) const;

@@ -188,8 +188,7 @@ TEST_F(Terminal, KeySplitByAPauseIsStillOneKey)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     session.type("\x1b");
-    // Once the program has read the ESC, the rest of the key comes in a read of its own.
-    ASSERT_TRUE(session.wait_until_input_read()) << "the ESC was not read";
+    ASSERT_TRUE(session.wait_for_rest_of_key()) << "the program did not read the ESC and wait for more";
     press_key_and_expect_clean_end(session, "[A", 0);
 }
 
