@@ -19,7 +19,6 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -394,18 +393,18 @@ bool TerminalSession::wait_for_key_mode() const
 
 bool TerminalSession::wait_for_rest_of_key() const
 {
-    const std::string syscall_file = "/proc/" + std::to_string(pid_) + "/syscall";
+    const std::string wchan_file = "/proc/" + std::to_string(pid_) + "/wchan";
     const auto deadline = Clock::now() + PATIENCE;
     for (;;) {
         int unread = 0;
         if (ioctl(slave_, FIONREAD, &unread) != 0) {
             throw std::runtime_error(std::string("FIONREAD: ") + std::strerror(errno));
         }
-        // The number of the system call the program is blocked in; glibc's select, and
-        // qemu-user's for a program it runs, is pselect6. A running program shows none.
-        long blocked_in = -1;
-        std::ifstream(syscall_file) >> blocked_in;
-        if (unread == 0 && blocked_in == SYS_pselect6) {
+        // The kernel function the program sleeps in: Linux's select and poll sleep in
+        // poll_schedule_timeout, also under qemu-user, whose select is the host's.
+        std::string sleeping_in;
+        std::ifstream(wchan_file) >> sleeping_in;
+        if (unread == 0 && sleeping_in.starts_with("poll_schedule_timeout")) {
             return true;
         }
         if (Clock::now() > deadline) {
