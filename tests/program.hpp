@@ -39,4 +39,4 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
 std::string as_text_output(const std::string& output);
 
 // Generous: these bound a hang, they do not measure speed.
-inline constexpr std::chrono::seconds PATIENCE{10};
+inline constexpr std::chrono::seconds PATIENCE{30};

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -103,6 +105,13 @@ Finished run_without_terminal(const WorkFolder& folder, const std::string& input
         return {};
     }
     const pid_t pid = fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "fork: " << std::strerror(errno);
+        for (const int fd : {to_program[0], to_program[1], from_program[0], from_program[1]}) {
+            close(fd);
+        }
+        return {};
+    }
     if (pid == 0) {
         setsid();
         dup2(to_program[0], STDIN_FILENO);
@@ -161,12 +170,20 @@ constexpr char TO_BACKGROUND = 'b';
         }
         exec_job();
     }
+    if (job < 0) {
+        // Without a report the test refuses the session.
+        _exit(1);
+    }
     setpgid(job, job);
     std::signal(SIGTTOU, SIG_IGN);
     if (in_foreground) {
         tcsetpgrp(STDERR_FILENO, job);
     }
-    write(reports, &job, sizeof job);
+    // The test reads the job's pid from here; with no report it refuses the session.
+    if (write(reports, &job, sizeof job) != sizeof job) {
+        kill(job, SIGKILL);
+        _exit(1);
+    }
     for (;;) {
         pollfd command{commands, POLLIN, 0};
         char asked = 0;
@@ -181,8 +198,8 @@ constexpr char TO_BACKGROUND = 'b';
             if (WIFSTOPPED(status)) {
                 tcsetpgrp(STDERR_FILENO, getpgrp());
             }
-            write(reports, &status, sizeof status);
-            if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            const bool reported = write(reports, &status, sizeof status) == sizeof status;
+            if (!reported || WIFEXITED(status) || WIFSIGNALED(status)) {
                 break;
             }
         }
@@ -192,23 +209,60 @@ constexpr char TO_BACKGROUND = 'b';
 
 } // namespace
 
+std::optional<std::string> no_pseudo_terminal()
+{
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+        close(master);
+        close(slave);
+        return std::nullopt;
+    }
+    const int error = errno;
+    // The errors of a system without pseudo-terminals; any other is the session's to report.
+    if (error == ENOENT || error == ENODEV || error == ENXIO) {
+        return std::string("no pseudo-terminal can be had here: openpty: ") + std::strerror(error);
+    }
+    return std::nullopt;
+}
+
+void TerminalTest::SetUp()
+{
+    if (const std::optional<std::string> reason = no_pseudo_terminal()) {
+        GTEST_SKIP() << *reason;
+    }
+}
+
 TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<std::string>& stdin_file,
                                  const std::optional<std::string>& stdout_file, Launch launch,
                                  const std::vector<std::string>& command)
 {
     if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
-        ADD_FAILURE() << "openpty: " << std::strerror(errno);
-        return;
+        refuse_to_start(std::string("openpty: ") + std::strerror(errno));
     }
-    tcgetattr(slave_, &initial_mode_);
+    if (tcgetattr(slave_, &initial_mode_) != 0) {
+        refuse_to_start(std::string("tcgetattr: ") + std::strerror(errno));
+    }
     int report_pipe[2] = {-1, -1};
     int command_pipe[2] = {-1, -1};
     const bool as_job = launch != Launch::session_leader;
-    if (as_job && (pipe(report_pipe) != 0 || pipe(command_pipe) != 0)) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return;
+    if (as_job) {
+        if (pipe(report_pipe) != 0) {
+            refuse_to_start(std::string("pipe: ") + std::strerror(errno));
+        }
+        reports_ = report_pipe[0];
+        if (pipe(command_pipe) != 0) {
+            close(report_pipe[1]);
+            refuse_to_start(std::string("pipe: ") + std::strerror(errno));
+        }
+        commands_ = command_pipe[1];
     }
     const pid_t child = fork();
+    if (child < 0) {
+        close(report_pipe[1]);
+        close(command_pipe[0]);
+        refuse_to_start(std::string("fork: ") + std::strerror(errno));
+    }
     if (child == 0) {
         setsid();
         ioctl(slave_, TIOCSCTTY, 0);
@@ -234,11 +288,26 @@ TerminalSession::TerminalSession(const WorkFolder& folder, const std::optional<s
     shell_pid_ = child;
     close(report_pipe[1]);
     close(command_pipe[0]);
-    reports_ = report_pipe[0];
-    commands_ = command_pipe[1];
-    if (read(reports_, &pid_, sizeof pid_) != sizeof pid_) {
-        ADD_FAILURE() << "the stand-in shell did not start the program";
+    pid_t job = -1;
+    if (read(reports_, &job, sizeof job) != sizeof job || job <= 0) {
+        refuse_to_start("the stand-in shell did not start the program");
     }
+    pid_ = job;
+}
+
+void TerminalSession::refuse_to_start(const std::string& why)
+{
+    if (shell_pid_ > 0) {
+        // The shell has not reported a job, so it is the only process to end.
+        kill(shell_pid_, SIGKILL);
+        waitpid(shell_pid_, nullptr, 0);
+    }
+    for (const int fd : {master_, slave_, reports_, commands_}) {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    throw std::runtime_error("the program could not be started on a terminal: " + why);
 }
 
 TerminalSession::~TerminalSession()
@@ -275,7 +344,9 @@ void TerminalSession::continue_in_background() const
 
 void TerminalSession::set_mode(const termios& mode) const
 {
-    tcsetattr(slave_, TCSANOW, &mode);
+    if (tcsetattr(slave_, TCSANOW, &mode) != 0) {
+        ADD_FAILURE() << "tcsetattr: " << std::strerror(errno);
+    }
 }
 
 void TerminalSession::read_available(std::chrono::milliseconds wait)
@@ -318,6 +389,63 @@ bool TerminalSession::wait_for_key_mode() const
         std::this_thread::sleep_for(5ms);
     }
     return true;
+}
+
+bool TerminalSession::wait_for_rest_of_key() const
+{
+    const std::string wchan_file = "/proc/" + std::to_string(pid_) + "/wchan";
+    const auto deadline = Clock::now() + PATIENCE;
+    for (;;) {
+        int unread = 0;
+        if (ioctl(slave_, FIONREAD, &unread) != 0) {
+            throw std::runtime_error(std::string("FIONREAD: ") + std::strerror(errno));
+        }
+        // The kernel function the program sleeps in: Linux's select and poll sleep in
+        // poll_schedule_timeout, also under qemu-user, whose select is the host's.
+        std::string sleeping_in;
+        std::ifstream(wchan_file) >> sleeping_in;
+        if (unread == 0 && sleeping_in.starts_with("poll_schedule_timeout")) {
+            return true;
+        }
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+namespace {
+
+// Whether the mask on the line of /proc/PID/status that starts with field holds signal_number.
+bool status_mask_holds(const std::string& status, const std::string& field, int signal_number)
+{
+    const std::size_t at = status.find("\n" + field + ":\t");
+    if (at == std::string::npos) {
+        throw std::runtime_error("no " + field + " in /proc/PID/status");
+    }
+    const unsigned long long mask = std::stoull(status.substr(at + field.size() + 3, 16), nullptr, 16);
+    return ((mask >> (signal_number - 1)) & 1U) != 0;
+}
+
+} // namespace
+
+bool TerminalSession::wait_until_signal_handled(int signal_number) const
+{
+    const std::string status_file = "/proc/" + std::to_string(pid_) + "/status";
+    const auto deadline = Clock::now() + PATIENCE;
+    for (;;) {
+        std::ifstream file(status_file);
+        const std::string status{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const bool pending =
+            status_mask_holds(status, "SigPnd", signal_number) || status_mask_holds(status, "ShdPnd", signal_number);
+        if (!pending && status_mask_holds(status, "SigCgt", signal_number) && (mode().c_lflag & ICANON) == 0) {
+            return true;
+        }
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 std::optional<int> TerminalSession::next_status(Clock::time_point deadline)
@@ -372,7 +500,9 @@ bool TerminalSession::wait_for_stop(std::chrono::milliseconds timeout)
 termios TerminalSession::mode() const
 {
     termios current{};
-    tcgetattr(slave_, &current);
+    if (tcgetattr(slave_, &current) != 0) {
+        throw std::runtime_error(std::string("tcgetattr: ") + std::strerror(errno));
+    }
     return current;
 }
 

@@ -3,7 +3,10 @@
 
 #include "program.hpp"
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,21 @@ enum class Launch {
     background_job,
 };
 
+// Why no pseudo-terminal can be had here, as on a build machine with /dev/pts
+// hidden; nullopt when one can.
+std::optional<std::string> no_pseudo_terminal();
+
+// The fixture of every test that needs a pseudo-terminal: where none can be had,
+// the test is skipped with the reason, and the tests that need none still run.
+class TerminalTest : public testing::Test {
+protected:
+    void SetUp() override;
+};
+
 // The program running on a pseudo-terminal whose slave side the test also holds,
 // so that the terminal's mode and unread input can be inspected after the exit.
+// A session that cannot start throws std::runtime_error, which fails the test: no
+// session exists without a program, so pid() is always above 0.
 class TerminalSession {
 public:
     // When given, standard input comes from stdin_file and standard output goes to
@@ -46,6 +62,12 @@ public:
     bool wait_for_screen(const std::string& expected);
     // Waits until the program has put the terminal into single-key mode.
     bool wait_for_key_mode() const;
+    // Waits until the terminal holds no typed input that the program has not read and
+    // the program waits in select for more, as it does for the rest of one key.
+    bool wait_for_rest_of_key() const;
+    // Waits until a signal sent to the program has been delivered and its handler is
+    // in place again (it is reset on delivery), with the terminal in key mode.
+    bool wait_until_signal_handled(int signal_number) const;
     // Waits for the program to end; nullopt if it is still running after timeout.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
     // For a job: waits until the program has stopped; false if it did not in time.
@@ -58,6 +80,7 @@ public:
     void set_mode(const termios& mode) const;
     // Everything written to the terminal so far.
     const std::string& screen() const { return screen_; }
+    // The terminal's mode; throws when it cannot be read, as a zeroed mode would pass for key mode.
     termios mode() const;
     const termios& initial_mode() const { return initial_mode_; }
     // Input the program left unread on the terminal. Changes the mode, so call it last.
@@ -65,6 +88,8 @@ public:
     pid_t pid() const { return pid_; }
 
 private:
+    // Undoes what the constructor did so far and throws: the test fails, with no session left.
+    [[noreturn]] void refuse_to_start(const std::string& why);
     void read_available(std::chrono::milliseconds wait);
     // The program's next change of state as waitpid reports it, reading the screen
     // meanwhile; nullopt if none came by deadline.

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -19,6 +18,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// Skipped where no pseudo-terminal can be had.
+using Terminal = TerminalTest;
 
 const std::string CLEAR = "\x1b[2J\x1b[H";
 const std::string PROMPT = "nodul de inceput ";
@@ -76,7 +78,7 @@ std::vector<std::string> through_shell(const std::string& script)
     return {"/bin/sh", "-c", script, "sh", ARBMINIM_LAUNCH};
 }
 
-TEST(Terminal, WholeDialogueAppearsAndWaitsForAKey)
+TEST_F(Terminal, WholeDialogueAppearsAndWaitsForAKey)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
@@ -84,14 +86,15 @@ TEST(Terminal, WholeDialogueAppearsAndWaitsForAKey)
     EXPECT_EQ(session.screen(), CLEAR + "ok\r\n" + PROMPT);
     session.type("1\r");
     ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
-    // The Enter of the start node must not end the program.
+    // The Enter of the start node must not end the program: a check that something
+    // does not happen, so it waits a fixed bound.
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "x", 0);
     // Not the key, but a line end, so that the shell's prompt starts a line of its own.
     EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n");
 }
 
-TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
+TEST_F(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, folder.add_file("start", "1\n"));
@@ -99,13 +102,14 @@ TEST(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
     ASSERT_TRUE(session.wait_for_screen(
         CLEAR + "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 "))
         << session.screen();
+    // That it does not end by itself, so a fixed bound.
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "k", 0);
 }
 
 // With the dialogue going to a file, nothing is shown, so the screen is left alone
 // and there is no key to wait for, though a terminal is there.
-TEST(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
+TEST_F(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     const std::string results = folder.path() + "/results";
@@ -119,7 +123,7 @@ TEST(Terminal, OutputRedirectedToAFileSkipsTheClearAndTheWait)
     EXPECT_EQ(written, "ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 ");
 }
 
-TEST(Terminal, KeyTypedAheadOfTheResultsEndsTheWait)
+TEST_F(Terminal, KeyTypedAheadOfTheResultsEndsTheWait)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
@@ -140,7 +144,7 @@ void PrintTo(const KeyCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class KeyTest : public testing::TestWithParam<KeyCase> {};
+class KeyTest : public TerminalTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTest, IsOneKeyPressAndLeavesNothingBehind)
 {
@@ -163,6 +167,8 @@ const KeyCase KEY_CASES[] = {
     KeyCase{"alt_up", "\x1b\x1b[A"},
     KeyCase{"letter_with_breve", "\xc4\x83"},
     KeyCase{"euro_sign", "\xe2\x82\xac"},
+    // A three-byte character whose first byte is the lowest of them, E0.
+    KeyCase{"devanagari_a", "\xe0\xa4\x85"},
     KeyCase{"emoji", "\xf0\x9f\x98\x80"},
     KeyCase{"alt_letter_with_breve", "\x1b\xc4\x83"},
     KeyCase{"ctrl_c", "\x03"},
@@ -177,18 +183,47 @@ INSTANTIATE_TEST_SUITE_P(Terminal, KeyTest, testing::ValuesIn(KEY_CASES),
                          [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 // A terminal may send the bytes of one key in two writes, as over a slow link.
-TEST(Terminal, KeySplitByAPauseIsStillOneKey)
+TEST_F(Terminal, KeySplitByAPauseIsStillOneKey)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     session.type("\x1b");
-    std::this_thread::sleep_for(30ms);
+    ASSERT_TRUE(session.wait_for_rest_of_key()) << "the program did not read the ESC and wait for more";
     press_key_and_expect_clean_end(session, "[A", 0);
 }
 
-class SignalTest : public testing::TestWithParam<int> {};
+// Keys typed after the key that ends the wait are the shell's next line.
+TEST_F(Terminal, InputTypedAfterTheKeyIsLeftForTheShell)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder);
+    ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
+    session.type("xls\r");
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
+    ASSERT_TRUE(wait_status.has_value()) << "the key did not end the wait";
+    EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
+    EXPECT_TRUE(same_mode(session.mode(), session.initial_mode())) << "terminal mode not restored";
+    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n") << "the keys after the first were echoed";
+    // The terminal turned the Enter into a line end as it arrived.
+    EXPECT_EQ(session.unread_input(), "ls\n") << "what was typed after the key was taken or thrown away";
+}
+
+// In a pipeline the program is a member of the foreground group but not its leader:
+// the wait is still its own, one key without echo and without Enter.
+TEST_F(Terminal, InAPipelineTheWaitTakesOneKey)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_shell("printf '1\\n' | \"$@\""));
+    const std::string results = CLEAR + "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ";
+    ASSERT_TRUE(session.wait_for_screen(results)) << session.screen();
+    press_key_and_expect_clean_end(session, "x", 0);
+    EXPECT_EQ(session.screen(), results + "\r\n") << "the key was echoed";
+}
+
+class SignalTest : public TerminalTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SignalTest, DuringTheWaitRestoresTheModeEndsTheLineAndEndsBySignal)
 {
@@ -238,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest,
                          signal_name);
 
 // As under nohup: a hangup the caller chose to ignore stays ignored, and the wait goes on.
-TEST(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
+TEST_F(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
@@ -246,11 +281,12 @@ TEST(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), SIGHUP);
+    // That the hangup does not end it, so a fixed bound.
     EXPECT_FALSE(session.wait_for_exit(300ms).has_value()) << "an ignored hangup ended the program";
     press_key_and_expect_clean_end(session, "x", 0);
 }
 
-class StopTest : public testing::TestWithParam<int> {};
+class StopTest : public TerminalTest, public testing::WithParamInterface<int> {};
 
 // The test plays the shell: a stop from outside, the terminal back in its own mode
 // while stopped, then fg, after which one key still ends the wait.
@@ -293,7 +329,7 @@ void continue_in_background_then_foreground(TerminalSession& session)
     continue_and_press_key(session);
 }
 
-TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
+TEST_F(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
@@ -302,7 +338,7 @@ TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
 
 // A caller that ignores SIGTTOU lets a mode write from the background through; the
 // wait catches it all the same, so that the kernel still stops the program there.
-TEST(Terminal, ContinuedInTheBackgroundWithSigttouIgnoredLeavesTheShellsModeAlone)
+TEST_F(Terminal, ContinuedInTheBackgroundWithSigttouIgnoredLeavesTheShellsModeAlone)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job,
@@ -312,7 +348,7 @@ TEST(Terminal, ContinuedInTheBackgroundWithSigttouIgnoredLeavesTheShellsModeAlon
 
 // SIGSTOP cannot be caught: the shell puts its own mode back, and after fg the
 // program sets key mode again when it is continued.
-TEST(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
+TEST_F(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
@@ -326,7 +362,7 @@ TEST(Terminal, UncatchableStopThenForegroundSetsKeyModeAgain)
 // Started with & while the shell edits its next line: the program stops for the
 // terminal, and once brought to the foreground puts back the mode it found there,
 // not the shell's editing mode of the moment it started.
-TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
+TEST_F(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
 {
     const WorkFolder folder(EXAMPLE);
     const std::string start = folder.path() + "/start";
@@ -345,7 +381,7 @@ TEST(Terminal, StartedInTheBackgroundRestoresTheModeFoundInTheForeground)
 }
 
 // A session leader's group is orphaned: the system does not stop it, so the wait goes on.
-TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
+TEST_F(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
 {
     // qemu-user carries out the default action of a stop signal by sending itself
     // SIGSTOP, which the kernel does not discard for an orphaned group as it does SIGTSTP.
@@ -357,8 +393,8 @@ TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), SIGTSTP);
-    // Lets the handler put the mode back and the wait set it again before the key comes.
-    std::this_thread::sleep_for(200ms);
+    // The handler puts the mode back and the wait sets it again before the key comes.
+    ASSERT_TRUE(session.wait_until_signal_handled(SIGTSTP)) << "the wait did not go on after the stop signal";
     EXPECT_FALSE(session.wait_for_exit(0ms).has_value());
     press_key_and_expect_clean_end(session, "x", 0);
 }
@@ -366,7 +402,7 @@ TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
 // With standard output a terminal that is not the controlling one, as under setsid,
 // no key can be had: nothing is cleared and nothing waited for, but the result's
 // line is ended so that the shell's next output does not join it.
-TEST(Terminal, WithoutAControllingTerminalEndsTheResultsLineAndDoesNotWait)
+TEST_F(Terminal, WithoutAControllingTerminalEndsTheResultsLineAndDoesNotWait)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
@@ -401,7 +437,7 @@ void count_signal_calls(const std::string& key, std::size_t& calls)
 }
 
 // The signals are caught once for the wait, not again for each byte of a key.
-TEST(Terminal, LaterBytesOfAKeyMakeNoSignalCalls)
+TEST_F(Terminal, LaterBytesOfAKeyMakeNoSignalCalls)
 {
     if (ARBMINIM_LAUNCH_EMULATED) {
         GTEST_SKIP() << "strace would count the emulator's calls, not the program's";
@@ -437,7 +473,7 @@ void PrintTo(const ScreenCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ScreenTest : public testing::TestWithParam<ScreenCase> {};
+class ScreenTest : public TerminalTest, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenTest, ShowsEachMessageOnALineOfItsOwn)
 {
@@ -484,6 +520,14 @@ const ScreenCase SCREEN_CASES[] = {
                "ok\r\nnodul de inceput 1\r\ngraful nu este conex; noduri neatinse: 3\r\n"
                "costul este 4\r\narborele de cost minimal 0 1 0 ",
                1},
+    // The report ends its line, so the result follows it directly though the typed line did not.
+    ScreenCase{"not_connected_not_echoed",
+               "3 1 1 2 4",
+               {"1\r"},
+               "ok\r\nnodul de inceput \r\ngraful nu este conex; noduri neatinse: 3\r\n"
+               "costul este 4\r\narborele de cost minimal 0 1 0 ",
+               1,
+               true},
     // The first Ctrl-D hands over the 3 without a line end, the second ends input.
     ScreenCase{"start_node_without_enter",
                EXAMPLE,
@@ -508,7 +552,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, ScreenTest, testing::ValuesIn(SCREEN_CASES),
 
 // With the output in a pipe it is fully buffered: the prompt must still show before
 // the answer is typed, as the program flushes it.
-TEST(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
+TEST_F(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
@@ -520,17 +564,25 @@ TEST(Terminal, PromptShowsBeforeTheAnswerWhenOutputGoesThroughAPipe)
     EXPECT_EQ(session.screen(), "ok\r\nnodul de inceput 1\r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ");
 }
 
-// Results that went nowhere are no success, though /dev/null took the place of standard output.
-TEST(Terminal, ClosedStandardOutputEndsWithStatusOne)
+class ClosedOutputTest : public TerminalTest, public testing::WithParamInterface<const char*> {};
+
+// Results that went nowhere are no success, though /dev/null took the place of the
+// closed streams; the redirection is the shell's.
+TEST_P(ClosedOutputTest, EndsWithStatusOne)
 {
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
-                            through_shell("exec \"$@\" >&-"));
+                            through_shell(std::string("exec \"$@\" ") + GetParam()));
     session.type("1\r");
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value()) << session.screen();
     ASSERT_TRUE(WIFEXITED(*wait_status));
     EXPECT_EQ(WEXITSTATUS(*wait_status), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminal, ClosedOutputTest, testing::Values(">&-", ">&- 2>&-"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "standard_output" : "standard_output_and_error");
+                         });
 
 } // namespace

@@ -7,4 +7,4 @@ set -euo pipefail
 need clang-format clang-format
 cd "$1"
 shopt -s nullglob
-clang-format --dry-run --Werror src/*.cpp src/*.hpp tests/*.cpp tests/*.hpp fuzz/*.cpp bench/*.cpp
+clang-format --dry-run --Werror src/*.cpp src/*.hpp tests/*.cpp tests/*.hpp tests/wine_console/*.cpp fuzz/*.cpp bench/*.cpp
