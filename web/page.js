@@ -89,6 +89,8 @@ document.getElementById('run').addEventListener('click', startRun);
 document.getElementById('file').addEventListener('change', (event) => {
   if (event.target.files.length > 0) {
     loadFile(event.target.files[0]);
+    // Cleared, so that choosing the same file again, edited on disk, loads it anew.
+    event.target.value = '';
   }
 });
 body.addEventListener('dragover', (event) => {
