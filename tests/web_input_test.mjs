@@ -196,6 +196,21 @@ describe('the graph given to the page', () => {
     await endRun(page);
   });
 
+  test('an example chosen from the menu is put in the text area and run', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await page.click('#no-file');
+    await page.select('#example', 'ties.txt');
+    await waitForScreenLine(page, 'ok');
+    await waitForPrompt(page);
+    assert.equal(await page.$eval('#arbminim-txt', (area) => area.value.startsWith('4 6\n1 2 1\n')), true);
+    await page.focus('#terminal textarea');
+    await typeLine(page, '1');
+    // All links cost the same, so each node joins through the lowest-numbered tree node.
+    await waitForScreenLine(page, 'arborele de cost minimal 0 1 1 1 ');
+    await endRun(page);
+  });
+
   test('when input ends with no valid start node, no node is marked as not reached', async () => {
     const page = await openPage();
     await waitForPrompt(page);

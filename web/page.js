@@ -1,7 +1,7 @@
 // The page: runs the program in a fresh instance for each run, with arbminim.txt
 // taken from the text area or from a loaded file, shows its exit status, and
 // draws the picture when the program says the result is printed.
-/* global Terminal, createArbminim, LineDiscipline, drawPicture */
+/* global Terminal, createArbminim, LineDiscipline, drawPicture, EXAMPLES */
 'use strict';
 
 const body = document.body;
@@ -103,6 +103,20 @@ body.addEventListener('drop', (event) => {
   body.classList.remove('dragging');
   if (event.dataTransfer.files.length > 0) {
     loadFile(event.dataTransfer.files[0]);
+  }
+});
+
+// The examples' menu: choosing one puts its graph in the text area and runs it.
+const exampleMenu = document.getElementById('example');
+for (const name of Object.keys(EXAMPLES)) {
+  exampleMenu.add(new Option(name, name));
+}
+exampleMenu.addEventListener('change', () => {
+  if (exampleMenu.value !== '') {
+    textArea.value = EXAMPLES[exampleMenu.value];
+    loadedBytes = null;
+    noFile.checked = false;
+    startRun();
   }
 });
 startRun();
