@@ -5,6 +5,9 @@
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { openPage, startBrowser, stopBrowser, waitForPrompt } from '../tests/web_browser.mjs';
@@ -12,8 +15,15 @@ import { openPage, startBrowser, stopBrowser, waitForPrompt } from '../tests/web
 // A run that takes longer than this is reported as unfinished (the page once took minutes).
 const BOUND_MS = 120000;
 
-before(startBrowser);
-after(stopBrowser);
+let folder;
+before(async () => {
+  folder = mkdtempSync(path.join(tmpdir(), 'arbminim-bench-'));
+  await startBrowser();
+});
+after(async () => {
+  await stopBrowser();
+  rmSync(folder, { recursive: true, force: true });
+});
 
 // A 19-node graph of about `size` bytes, written in the page so that the text
 // need not cross over from node.
@@ -29,9 +39,10 @@ function writeGraph(size) {
   return window.benchGraph.length;
 }
 
-// Resolves with the milliseconds from now until the screen's last line written starts with `start`.
-function timeUntilLine(start, bound, act) {
+// Resolves with the milliseconds from act() until the screen's last line written starts with `start`.
+function timeUntilLine(start, bound, act, prepare = () => {}) {
   return new Promise((resolve) => {
+    prepare();
     const began = performance.now();
     act();
     const check = () => {
@@ -51,7 +62,7 @@ function timeUntilLine(start, bound, act) {
 
 const seconds = (ms) => (ms === null ? `did not finish within ${BOUND_MS / 1000} s` : `${(ms / 1000).toFixed(2)} s`);
 
-test('a 10 MB graph in the text area: Run to the prompt, beside the program alone', async () => {
+test('a 10 MB graph in the text area and from a file, to the prompt, beside the program alone', async () => {
   const page = await openPage();
   await waitForPrompt(page);
   const size = await page.evaluate(writeGraph, 10 * 1024 * 1024);
@@ -72,15 +83,28 @@ test('a 10 MB graph in the text area: Run to the prompt, beside the program alon
     });
     return read;
   });
-  await page.$eval('#arbminim-txt', (area) => {
-    area.value = window.benchGraph;
-    area.dispatchEvent(new Event('input'));
-  });
+  // Put in the text area (not timed) and run in one go, before the browser lays the text area out.
   await page.evaluate(`window.timeUntilLine = ${timeUntilLine}`);
   const whole = await page.evaluate((bound) => window.timeUntilLine('nodul de inceput', bound,
-    () => document.getElementById('run').click()), BOUND_MS);
-  console.log(`${(size / 1e6).toFixed(1)} MB graph: the program alone ${seconds(own)}, ` +
-    `Run to the prompt ${seconds(whole)}, the page's share ${whole === null ? '?' : seconds(whole - own)}`);
+    () => document.getElementById('run').click(), () => {
+      const area = document.getElementById('arbminim-txt');
+      area.value = window.benchGraph;
+      area.dispatchEvent(new Event('input'));
+    }), BOUND_MS);
+  // Chosen as a file: from the choice to the prompt.
+  const file = path.join(folder, 'big.txt');
+  writeFileSync(file, await page.evaluate(() => window.benchGraph));
+  await page.evaluate(() => window.term.reset());
+  const chosen = Date.now();
+  await (await page.$('#file')).uploadFile(file);
+  await page.waitForFunction(() => {
+    const buffer = window.term.buffer.active;
+    return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true).startsWith('nodul de inceput');
+  }, { timeout: BOUND_MS, polling: 5 });
+  const loaded = Date.now() - chosen;
+  console.log(`${(size / 1e6).toFixed(1)} MB graph: the program alone ${seconds(own)}; ` +
+    `in the text area, Run to the prompt ${seconds(whole)}, the page's share ` +
+    `${whole === null ? '?' : seconds(whole - own)}; chosen as a file, to the prompt ${seconds(loaded)}`);
   assert.notEqual(whole, null);
   await page.close();
 });

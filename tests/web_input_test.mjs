@@ -101,9 +101,9 @@ describe('the line typed into the page', () => {
 });
 
 describe('the graph given to the page', () => {
-  test('a graph file larger than 4 KB gives the same result as on the console', async () => {
-    // A path 1-2-...-19 of cost 1, decided only by the records after the first 4 KB: before them,
-    // every pair costs 1; after them, every pair off the path costs 100.
+  // A path 1-2-...-19 of cost 1, decided only by the records after the first `size` bytes: before them,
+  // every pair costs 1; after them, every pair off the path costs 100.
+  function pathGraph(size) {
     const pairs = [];
     for (let x = 1; x <= 19; x++) {
       for (let y = x + 1; y <= 19; y++) {
@@ -111,23 +111,44 @@ describe('the graph given to the page', () => {
       }
     }
     const records = [];
-    while (records.join('').length < 8192) {
+    while (records.join('').length < size) {
       records.push(...pairs.map(([x, y]) => `${x} ${y} 1\n`));
     }
     records.push(...pairs.map(([x, y]) => `${x} ${y} ${y === x + 1 ? 1 : 100}\n`));
-    const text = `19 ${records.length}\n${records.join('')}`;
+    return `19 ${records.length}\n${records.join('')}`;
+  }
+  const PATH_PARENTS = Array.from({ length: 19 }, (_, i) => `${i} `).join('');
+
+  async function assertPathResult(page) {
+    await page.focus('#terminal textarea');
+    await typeLine(page, '1');
+    await waitForScreenLine(page, `arborele de cost minimal ${PATH_PARENTS}`);
+    assert.deepEqual((await screen(page)).lines, ['ok', `${PROMPT}1`, 'costul este 18',
+      `arborele de cost minimal ${PATH_PARENTS}`]);
+  }
+
+  test('a graph file larger than 4 KB gives the same result as on the console', async () => {
+    const text = pathGraph(8192);
     const page = await openPage();
     await waitForPrompt(page);
     await (await page.$('#file')).uploadFile(writeGraphFile('path.txt', text));
     await waitUntil(page, 'the file was not loaded', (length) => document.getElementById('arbminim-txt').value.length ===
       length, text.length);
     await waitForPrompt(page);
-    await page.focus('#terminal textarea');
-    await typeLine(page, '1');
-    const parents = Array.from({ length: 19 }, (_, i) => `${i} `).join('');
-    await waitForScreenLine(page, `arborele de cost minimal ${parents}`);
-    assert.deepEqual((await screen(page)).lines, ['ok', `${PROMPT}1`, 'costul este 18',
-      `arborele de cost minimal ${parents}`]);
+    await assertPathResult(page);
+    await endRun(page);
+  });
+
+  test('a graph file too big to show is run all the same, and the text area says what it holds', async () => {
+    const text = pathGraph(100000);
+    const page = await openPage();
+    await waitForPrompt(page);
+    await (await page.$('#file')).uploadFile(writeGraphFile('big.txt', text));
+    await waitUntil(page, 'the text area does not say what it holds', () =>
+      document.getElementById('arbminim-txt').placeholder.startsWith('big.txt: '));
+    assert.equal(await page.$eval('#arbminim-txt', (area) => area.value), '');
+    await waitForPrompt(page);
+    await assertPathResult(page);
     await endRun(page);
   });
 

@@ -17,6 +17,23 @@ term.open(document.getElementById('terminal'));
 let loadedBytes = null;
 textArea.addEventListener('input', () => {
   loadedBytes = null;
+  textArea.placeholder = '';
+});
+
+// A graph bigger than this is kept out of the text area, which then only says what it holds:
+// Chromium takes 20 s to lay out a text area of 10 MB (0.1 s for 64 KB), where the program reads it in 0.2 s.
+const SHOWN_BYTES = 65536;
+function keepOutOfTextArea(bytes, what) {
+  loadedBytes = bytes;
+  textArea.value = '';
+  textArea.placeholder = `${what}: ${bytes.length} bytes, too big to show here. Edit it elsewhere and load it again.`;
+}
+textArea.addEventListener('paste', (event) => {
+  const text = event.clipboardData.getData('text');
+  if (text.length > SHOWN_BYTES) {
+    event.preventDefault();
+    keepOutOfTextArea(new TextEncoder().encode(text), 'the pasted text');
+  }
 });
 
 let currentRun = null;
@@ -53,6 +70,9 @@ function startRun() {
   status.textContent = 'running';
   run.line = new LineDiscipline(term, () => end(130));
   term.focus();
+  if (!loadedBytes && textArea.value.length > SHOWN_BYTES) {
+    keepOutOfTextArea(new TextEncoder().encode(textArea.value), 'the text');
+  }
   const graph = noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value);
   const program = {
     stdout: (byte) => run.line.output(byte),
@@ -78,8 +98,12 @@ function startRun() {
 
 function loadFile(file) {
   file.arrayBuffer().then((buffer) => {
-    loadedBytes = new Uint8Array(buffer);
-    textArea.value = new TextDecoder().decode(loadedBytes);
+    if (buffer.byteLength > SHOWN_BYTES) {
+      keepOutOfTextArea(new Uint8Array(buffer), file.name);
+    } else {
+      loadedBytes = new Uint8Array(buffer);
+      textArea.value = new TextDecoder().decode(loadedBytes);
+    }
     noFile.checked = false;
     startRun();
   });
