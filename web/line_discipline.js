@@ -157,8 +157,8 @@ class LineDiscipline {
       shown = '^' + String.fromCharCode(code + 64);
     }
     this.characters.push(character);
-    // The cells xterm.js itself gives the text: 2 for a wide character, 1 for one outside the BMP that is not.
-    // eslint-disable-next-line no-underscore-dangle
+    // The cells xterm.js itself gives the text (2 for a wide character, 1 for one outside the BMP that is
+    // not), from its own Unicode tables: xterm.js has no public call for them, so this is its core's.
     const cells = this.term._core.unicodeService.getStringCellWidth(shown);
     this.cells.push(cells);
     this.width += cells;
