@@ -152,6 +152,22 @@ describe('the graph given to the page', () => {
     await endRun(page);
   });
 
+  test('a graph pasted into the text area too big to show is run all the same', async () => {
+    const text = pathGraph(100000);
+    const page = await openPage();
+    await waitForPrompt(page);
+    await page.$eval('#arbminim-txt', (area, pasted) => {
+      const clipboard = new DataTransfer();
+      clipboard.setData('text/plain', pasted);
+      area.dispatchEvent(new ClipboardEvent('paste', { clipboardData: clipboard, bubbles: true, cancelable: true }));
+    }, text);
+    assert.equal(await page.$eval('#arbminim-txt', (area) => area.placeholder.startsWith('the pasted text: ')), true);
+    await page.click('#run');
+    await waitForPrompt(page);
+    await assertPathResult(page);
+    await endRun(page);
+  });
+
   test('Run after loading a file and then editing the text area uses the edited text', async () => {
     const page = await openPage();
     await waitForPrompt(page);

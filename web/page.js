@@ -140,6 +140,8 @@ exampleMenu.addEventListener('change', () => {
     textArea.value = EXAMPLES[exampleMenu.value];
     loadedBytes = null;
     noFile.checked = false;
+    // Back to the menu's title, so that the same example can be chosen again after an edit.
+    exampleMenu.value = '';
     startRun();
   }
 });
