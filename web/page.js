@@ -49,6 +49,10 @@ function tablesOf(program) {
 }
 
 function startRun() {
+  // Before anything that lays the page out, the focus included.
+  if (!loadedBytes && textArea.value.length > SHOWN_BYTES) {
+    keepOutOfTextArea(new TextEncoder().encode(textArea.value), 'the text');
+  }
   if (currentRun) {
     currentRun.line.detach();
   }
@@ -70,9 +74,6 @@ function startRun() {
   status.textContent = 'running';
   run.line = new LineDiscipline(term, () => end(130));
   term.focus();
-  if (!loadedBytes && textArea.value.length > SHOWN_BYTES) {
-    keepOutOfTextArea(new TextEncoder().encode(textArea.value), 'the text');
-  }
   const graph = noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value);
   const program = {
     stdout: (byte) => run.line.output(byte),
