@@ -13,17 +13,17 @@ class LineDiscipline {
   constructor(term, onInterrupt) {
     this.term = term;
     this.onInterrupt = onInterrupt;
-    // Lines ended with Enter or Ctrl-D and not read yet, from index `unread` on; an empty one is the end of input.
+    // Lines ended with Enter or Ctrl-D, not read yet from index `unread` on (shift() costs seconds
+    // for a paste of many lines); an empty one is the end of input.
     this.lines = [];
     this.unread = 0;
-    // The line being typed, one character a place, with the screen cells each one's echo took, their sum,
-    // and the column the line started at, where known: after the program's output it is read from the screen.
+    // The line being typed, a character a place, the cells each one's echo took, their sum, and the
+    // column the line started at, once known (after output, the screen's).
     this.characters = [];
     this.cells = [];
     this.width = 0;
     this.startColumn = null;
-    // The program's output not yet handed to the terminal: the terminal takes it in one write
-    // once the program waits, as a write per byte costs seconds for a big answer.
+    // Output not yet written: a write per byte took seconds for a big answer.
     this.pendingOutput = [];
     this.pendingRead = null;
     this.pendingKey = null;
@@ -82,14 +82,11 @@ class LineDiscipline {
     this.pendingRead = null;
     const line = this.lines[this.unread];
     const part = line.subarray(0, capacity);
-    if (part.length === line.length) {
-      this.unread++;
-      if (this.unread === this.lines.length) {
-        this.lines = [];
-        this.unread = 0;
-      }
-    } else {
+    if (part.length < line.length) {
       this.lines[this.unread] = line.subarray(capacity);
+    } else if (++this.unread === this.lines.length) {
+      this.lines = [];
+      this.unread = 0;
     }
     deliver(part);
   }
@@ -165,7 +162,7 @@ class LineDiscipline {
     this.echo += shown;
   }
 
-  // Where the word before the cursor begins: the blanks before it are erased with it.
+  // Where the word before the cursor begins, the blanks after it erased with it.
   wordStart() {
     let at = this.characters.length;
     while (at > 0 && BLANKS.includes(this.characters[at - 1])) {
@@ -177,11 +174,8 @@ class LineDiscipline {
     return at;
   }
 
-  // Erases the characters from index `from` to the end of the line, each by the cells it took.
+  // Erases the characters from index `from` to the end of the line (none from -1), each by its cells.
   erase(from) {
-    if (from < 0) {
-      return;
-    }
     const width = this.cells.splice(from).reduce((sum, cells) => sum + cells, 0);
     this.width -= width;
     this.characters.splice(from);
