@@ -8,6 +8,9 @@
 # variable and the whole run would otherwise count the caller's environment too.
 # It also shows that the program itself imports no allocation function, so every
 # heap block of the run belongs to the C library's stdio.
+# A second run loads a file of 100,000 records with costs of up to a million, and
+# gives the loader's instructions a byte: callgrind's inclusive count of
+# load_graph (opening, reading and closing the file) over the file's size.
 #
 # Usage: bench/process_cost.sh [path/to/arbminim]   (default: build/arbminim; a
 # program with its symbols, as the build leaves it, not the stripped one installed)
@@ -16,6 +19,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/arbminim}")
 main_target=45000
+byte_target=30
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -25,19 +29,31 @@ awk 'BEGIN {
 }' >"$work/arbminim.txt"
 echo 1 >"$work/start"
 
+# Runs the program on the graph file $1 under callgrind into $work/callgrind.out.
 # In a session of its own, so that it has no terminal; valgrind adds only its own
 # few variables to the empty environment.
 valgrind=$(command -v valgrind)
-(cd "$work" && setsid -w env -i "$valgrind" --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
-  "$program" <"$work/start" >"$work/stdout" 2>"$work/valgrind.log")
-if ! grep -q '^arborele de cost minimal 0 ' "$work/stdout"; then
-  echo "the run did not print a tree:" >&2
-  cat "$work/stdout" >&2
-  exit 1
-fi
+count_run() {
+  cp "$1" "$work/run/arbminim.txt"
+  (cd "$work/run" && setsid -w env -i "$valgrind" --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+    "$program" <"$work/start" >"$work/stdout" 2>"$work/valgrind.log")
+  if ! grep -q '^arborele de cost minimal 0 ' "$work/stdout"; then
+    echo "the run did not print a tree:" >&2
+    cat "$work/stdout" >&2
+    exit 1
+  fi
+}
+
+# The inclusive count of function $1 of the program in the last run.
+inclusive() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$work/callgrind.out" |
+    awk -v name="$1" -v program="[$program]" 'index($0, ":" name " [") && $NF == program { gsub(",", "", $1); print $1 }'
+}
+
+mkdir "$work/run"
+count_run "$work/arbminim.txt"
 whole=$(awk '$1 == "totals:" { print $2 }' "$work/callgrind.out")
-main=$(callgrind_annotate --inclusive=yes --threshold=100 "$work/callgrind.out" |
-  awk -v program="[$program]" '$0 ~ /[^ ]:main \[/ && $NF == program { gsub(",", "", $1); print $1 }')
+main=$(inclusive main)
 if [ -z "$main" ]; then
   echo "no main in the profile of $program: it needs its symbols" >&2
   exit 1
@@ -45,6 +61,17 @@ fi
 echo "whole run, 19 nodes: $whole instructions"
 echo "main:                $main instructions (target: at most $main_target)"
 echo "start, linking, end: $((whole - main)) instructions"
+
+# Nodes and costs vary from record to record; the costs run from 0 to 1,000,000.
+awk 'BEGIN {
+  n = 19; m = 100000; print n, m
+  for (k = 1; k <= m; k++) print k % n + 1, int(k / n) % n + 1, (k * 104729) % 1000001
+}' >"$work/large.txt"
+bytes=$(wc -c <"$work/large.txt")
+count_run "$work/large.txt"
+loader=$(inclusive 'load_graph()')
+echo "loader, 100,000 records ($bytes bytes): $loader instructions," \
+  "$(awk -v i="$loader" -v b="$bytes" 'BEGIN { printf "%.1f", i / b }') a byte (target: at most $byte_target)"
 
 allocators=$(nm -D --undefined-only "$program" | awk '{ print $NF }' |
   grep -E '^(malloc|calloc|realloc|free|posix_memalign|aligned_alloc|_Znwm|_Znam|_ZdlPv|_ZdaPv)' || true)

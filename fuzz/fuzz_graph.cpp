@@ -15,6 +15,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -64,18 +65,49 @@ std::string shown(std::string_view word)
     return word.size() > 12 ? text + "..." : text;
 }
 
+// The lines of the text: a line ends at LF, at CR LF or at a lone CR. A last line
+// end closes the last line rather than opening a new one.
+std::vector<std::string_view> lines_of(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n' || text[at] == '\r') {
+            lines.push_back(text.substr(start, at - start));
+            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+                ++at;
+            }
+            start = at + 1;
+        }
+    }
+    if (start < text.size() || lines.empty()) {
+        lines.push_back(text.substr(start));
+    }
+    return lines;
+}
+
+// The text with each line end written as line_end.
+std::string with_line_ends(std::string_view text, std::string_view line_end)
+{
+    const std::vector<std::string_view> lines = lines_of(text);
+    std::string rewritten;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        rewritten += lines[i];
+        if (i + 1 < lines.size() || text.ends_with('\n') || text.ends_with('\r')) {
+            rewritten += line_end;
+        }
+    }
+    return rewritten;
+}
+
 // Whether line (counted from 1) of the text holds a word that shows as excerpt.
 bool line_shows(std::string_view text, std::int64_t line, std::string_view excerpt)
 {
-    std::size_t start = 0;
-    for (std::int64_t i = 1; i < line; ++i) {
-        start = text.find('\n', start);
-        if (start == std::string_view::npos) {
-            return false;
-        }
-        ++start;
+    const std::vector<std::string_view> lines = lines_of(text);
+    if (line < 1 || line > static_cast<std::int64_t>(lines.size())) {
+        return false;
     }
-    const std::string_view rest = text.substr(start, text.find('\n', start) - start);
+    const std::string_view rest = lines[static_cast<std::size_t>(line - 1)];
     for (std::size_t at = 0; at < rest.size();) {
         std::size_t end = at;
         while (end < rest.size() && !is_whitespace(rest[end])) {
@@ -106,9 +138,7 @@ void check_messages(std::string_view graph, const Loaded& loaded)
     const std::int64_t line = std::strtoll(message.data() + where + 8, &after_line, 10);
     const std::string_view tail(after_line, message.data() + message.size() - after_line);
     if (tail == ": sfarsitul fisierului)\n") {
-        const auto line_ends = static_cast<std::int64_t>(std::count(graph.begin(), graph.end(), '\n'));
-        const bool last_line_ended = graph.ends_with('\n');
-        check(line == std::max<std::int64_t>(1, line_ends + (last_line_ended ? 0 : 1)),
+        check(line == static_cast<std::int64_t>(lines_of(graph).size()),
               "the end of the file reported on another line than its last");
         return;
     }
@@ -204,22 +234,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static std::FILE* const discard = std::fopen("/dev/null", "w");
 
-    // The same graph after blanks that move the loader's block ends into it, at a
-    // place the input picks, must load the same: the blanks are whitespace before
-    // the first number. Only a byte order mark differs, as it counts only at the start.
-    Loaded shifted{};
-    const bool shifted_too = !graph.starts_with("\xEF\xBB\xBF");
-    if (shifted_too) {
-        const std::size_t checksum = std::accumulate(graph.begin(), graph.end(), std::size_t{0});
-        const std::size_t block_end = checksum % (graph.size() + 1);
-        shifted = load(std::string(ByteBlock::SIZE - block_end % ByteBlock::SIZE, ' ') + std::string(graph));
-    }
-    const auto shifted_costs = cost_matrix;
+    // The same graph with its line ends written in another form, which the input
+    // picks, must load the same, with the same message: lines are lines however they end.
+    constexpr std::string_view line_end_forms[] = {"\n", "\r\n", "\r"};
+    const std::size_t checksum = std::accumulate(graph.begin(), graph.end(), std::size_t{0});
+    const Loaded rewritten = load(with_line_ends(graph, line_end_forms[checksum % 3]));
+    const auto rewritten_costs = cost_matrix;
     const Loaded loaded = load(graph);
     check_messages(graph, loaded);
-    check(!shifted_too || (shifted.accepted == loaded.accepted && shifted.messages == loaded.messages &&
-                           shifted_costs == cost_matrix),
-          "the result depends on where the loader's blocks end");
+    check(rewritten.accepted == loaded.accepted && rewritten.messages == loaded.messages &&
+              rewritten_costs == cost_matrix,
+          "the result depends on the form of the line ends");
     const bool accepted = loaded.accepted;
     check(accepted || (node_count == 0 && edge_count == 0), "a rejected graph left counts behind");
     check(node_count >= 0 && node_count <= MAX_NODE, "a node count the tables cannot hold");

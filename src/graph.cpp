@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
+#include <cstddef>
 
 std::int32_t node_count = 0;
 std::int32_t edge_count = 0;
@@ -10,18 +11,22 @@ std::array<CostRow, TABLE_SLOTS> cost_matrix{};
 
 namespace {
 
-constexpr unsigned char WHITESPACE = 16;
-constexpr unsigned char OTHER = 17;
+constexpr unsigned char LINE_END = 16;
+constexpr unsigned char WHITESPACE = 17;
+constexpr unsigned char OTHER = 18;
 
-// What each byte is to the reader: its value as a hexadecimal digit, WHITESPACE
-// (blank, and tab through carriage return) or OTHER. Indexed by the byte plus one,
-// so that EOF has a place too. One table serves both questions the reader asks of
-// every byte.
+// What each byte is to the reader: its value as a hexadecimal digit, LINE_END (line
+// feed and carriage return), WHITESPACE (blank, tab, vertical tab and form feed) or
+// OTHER. Indexed by the byte plus one, so that EOF has a place too. One table serves
+// all the questions the reader asks of every byte.
 constexpr auto BYTE_CLASSES = [] {
     std::array<unsigned char, 257> classes{};
     classes.fill(OTHER);
-    for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+    for (const unsigned char c : {' ', '\t', '\v', '\f'}) {
         classes[c + 1] = WHITESPACE;
+    }
+    for (const unsigned char c : {'\n', '\r'}) {
+        classes[c + 1] = LINE_END;
     }
     for (int c = '0'; c <= '9'; ++c) {
         classes[c + 1] = static_cast<unsigned char>(c - '0');
@@ -46,20 +51,23 @@ unsigned digit_of(int c)
     return class_of(c);
 }
 
-bool is_whitespace(int c)
+bool is_line_end(int c)
 {
-    return class_of(c) == WHITESPACE;
+    return class_of(c) == LINE_END;
 }
 
-// The reader behind read_int. The loader calls it directly, where it is inlined
-// into the record loop: a call for each number would cost as much as reading it.
+bool is_whitespace(int c)
+{
+    return class_of(c) - LINE_END <= WHITESPACE - LINE_END;
+}
+
+// The reader behind read_int, over StreamBytes or the loader's FileBytes. The
+// loader calls it directly, where it is inlined into the record loop: a call for
+// each number would cost as much as reading it.
 template <typename Bytes>
 [[gnu::always_inline]] inline ReadResult read_number(Bytes& in, std::int32_t& value)
 {
-    int c = in.get();
-    while (is_whitespace(c)) {
-        c = in.get();
-    }
+    int c = in.skip_whitespace();
     bool negative = false;
     unsigned base = 10;
     unsigned digit = digit_of(c);
@@ -111,88 +119,151 @@ template <typename Bytes>
     return ReadResult::number;
 }
 
-bool is_table_node(std::int32_t node)
+// The bytes of the graph file one at a time, from a buffer of the loader's own,
+// with what a message needs kept as they are read: the line, and the first
+// characters of the word being read. Nothing is read after a read has failed.
+class FileBytes {
+public:
+    // The most characters of a word that a message shows.
+    static constexpr std::size_t EXCERPT_CHARS = 12;
+    using Excerpt = std::array<char, EXCERPT_CHARS + sizeof "...">;
+    // Apart from the cursor, so that the cursor can stay in registers while fread fills the buffer.
+    using Buffer = std::array<unsigned char, 4096>;
+
+    FileBytes(std::FILE* source, Buffer& buffer) : stream_(source), buffer_(buffer) {}
+
+    // The next byte, or EOF at the end of the file or after a failed read. Every
+    // byte also counts as the next character of the current word, until whitespace
+    // starts a new word.
+    int get()
+    {
+        const int c = next_byte();
+        if (c != EOF) {
+            keep(c);
+        }
+        return c;
+    }
+    void unget(int c)
+    {
+        if (c != EOF) {
+            --next_;
+            --word_length_;
+        }
+    }
+    int skip_whitespace();
+    // Skips a UTF-8 byte order mark at the very start, as some editors write one.
+    void skip_byte_order_mark();
+
+    // The line being read: each line end (LF, CR LF or a lone CR) counts once it is
+    // passed, so an end of the file or a failed read right after a line end is still
+    // on the line that it ends.
+    [[nodiscard]] std::int64_t line() const { return line_; }
+    // The current word as a message shows it: at most EXCERPT_CHARS characters, "..."
+    // when it is longer, and '?' for each byte that is not printable ASCII. Reads on
+    // to the word's end, or far enough to tell that it is longer.
+    Excerpt excerpt();
+
+private:
+    void keep(int c)
+    {
+        // The characters past the first EXCERPT_CHARS all land in the last slot.
+        word_[std::min(word_length_, EXCERPT_CHARS)] = static_cast<char>(c);
+        ++word_length_;
+    }
+    int next_byte() { return next_ != end_ || refill() ? *next_++ : EOF; }
+    bool refill();
+
+    std::FILE* stream_;
+    unsigned char* next_ = nullptr;
+    unsigned char* end_ = nullptr;
+    std::int64_t line_ = 1;
+    std::size_t word_length_ = 0;
+    std::array<char, EXCERPT_CHARS + 1> word_;
+    Buffer& buffer_;
+};
+
+// The members below are inlined into the record loop, so that the cursor stays in
+// registers there: a call would take the cursor's address. Called, refill, the
+// byte order mark and the excerpt cost bench/process_cost.sh's large file 11 %
+// more instructions and main 4,900 more; skip_whitespace called, another 6,000.
+[[gnu::always_inline]] inline bool FileBytes::refill()
 {
-    return node >= 0 && node <= MAX_NODE;
+    // What follows the bytes that a failed read lost is not the file's text.
+    if (std::ferror(stream_) != 0) {
+        return false;
+    }
+    next_ = buffer_.data();
+    end_ = next_ + std::fread(buffer_.data(), 1, buffer_.size(), stream_);
+    return next_ != end_;
 }
 
-// The line on which reading stopped. At the end of the input a last line end
-// closes the last line rather than opening a new one.
-std::int64_t stop_line(BlockBytes in, bool at_end)
+[[gnu::always_inline]] inline int FileBytes::skip_whitespace()
 {
-    unsigned char* const start = in.block->bytes.data();
-    std::int64_t line = 1 + in.block->dropped_line_ends + std::count(start, in.next, '\n');
-    if (at_end && in.next > start && in.next[-1] == '\n') {
-        --line;
+    int c = next_byte();
+    if (!is_whitespace(c)) {
+        // The current word goes on, or the file has ended.
+        if (c != EOF) {
+            keep(c);
+        }
+        return c;
     }
-    return line;
+    do {
+        const int after = next_byte();
+        // A line end is passed once a byte follows it; CR LF is one line end.
+        if (is_line_end(c) && after != EOF && (c == '\n' || after != '\n')) {
+            ++line_;
+        }
+        c = after;
+    } while (is_whitespace(c));
+    // A new word; at the end of the file it is never shown.
+    word_[0] = static_cast<char>(c);
+    word_length_ = 1;
+    return c;
 }
 
-using Excerpt = std::array<char, ByteBlock::EXCERPT_CHARS + sizeof "...">;
-
-// The word of the file where reading stopped: at most EXCERPT_CHARS characters of
-// it, "..." when it is longer, and '?' for each byte that is not printable ASCII.
-// A word that runs on past the block is read on far enough to show it, so the
-// excerpt is the same wherever the blocks end.
-Excerpt excerpt_at_stop(BlockBytes in)
+[[gnu::always_inline]] inline void FileBytes::skip_byte_order_mark()
 {
-    const unsigned char* first = in.next;
-    while (first > in.block->bytes.data() && !is_whitespace(first[-1])) {
-        --first;
+    // The first read fills the buffer, so it holds the first three bytes unless the file is shorter.
+    if (refill() && end_ - next_ >= 3 && next_[0] == 0xEF && next_[1] == 0xBB && next_[2] == 0xBF) {
+        next_ += 3;
     }
-    const unsigned char* last = in.next;
-    for (;;) {
-        while (last < in.end && !is_whitespace(*last)) {
-            ++last;
-        }
-        if (last < in.end || static_cast<std::size_t>(last - first) >= ByteBlock::KEPT) {
-            break;
-        }
-        // The word is the block's last, so a refill moves its start to the block's front.
-        in = BlockBytes::refilled(in);
-        first = in.block->bytes.data();
-        last = in.next;
-        if (in.next == in.end) {
+}
+
+[[gnu::always_inline]] inline FileBytes::Excerpt FileBytes::excerpt()
+{
+    while (word_length_ <= EXCERPT_CHARS) {
+        const int c = get();
+        if (c == EOF || is_whitespace(c)) {
+            unget(c);
             break;
         }
     }
     Excerpt text{};
-    const auto length = static_cast<std::size_t>(last - first);
-    const std::size_t shown = std::min(length, ByteBlock::EXCERPT_CHARS);
+    const std::size_t shown = std::min(word_length_, EXCERPT_CHARS);
     for (std::size_t i = 0; i < shown; ++i) {
-        text[i] = first[i] >= ' ' && first[i] < 0x7F ? static_cast<char>(first[i]) : '?';
+        const char c = word_[i];
+        text[i] = c >= ' ' && c < 0x7F ? c : '?';
     }
-    if (length > ByteBlock::EXCERPT_CHARS) {
+    if (word_length_ > EXCERPT_CHARS) {
         std::copy_n("...", 3, text.begin() + shown);
     }
     return text;
 }
 
-// Rejects the file: writes "graf respins: ", what write_problem writes and where
-// reading stopped, empties the tables and returns false. When a read of the file
-// failed on the way, what was read is no file to judge: the loader then reports
-// the failure instead, and nothing is written here.
-template <typename WriteProblem>
-bool reject(BlockBytes in, std::FILE* messages, bool at_end, WriteProblem write_problem)
+bool is_table_node(std::int32_t node)
 {
-    const std::int64_t line = stop_line(in, at_end);
-    // Showing the word may read on, and that read may fail too.
-    const Excerpt excerpt = at_end ? Excerpt{} : excerpt_at_stop(in);
-    if (in.block->failed_read_line == 0) {
-        std::fputs("graf respins: ", messages);
-        write_problem(messages);
-        if (at_end) {
-            std::fprintf(messages, " (linia %" PRId64 ": sfarsitul fisierului)\n", line);
-        } else {
-            std::fprintf(messages, " (linia %" PRId64 ": \"%s\")\n", line, excerpt.data());
-        }
-    }
-    clear_graph();
-    return false;
+    return node >= 0 && node <= MAX_NODE;
 }
 
+// Why a file is rejected, in the words of its message.
+struct Rejection {
+    std::array<char, 96> problem;
+    // Whether the file ended first; otherwise the message shows the word where reading stopped.
+    bool at_end;
+};
+
 // Rejects the file for a count that could not be read.
-bool reject_count(BlockBytes in, std::FILE* messages, const char* count, ReadResult result)
+bool reject_count(Rejection& rejection, const char* count, ReadResult result)
 {
     const char* problem = "nu incape in 32 de biti";
     if (result == ReadResult::end_of_input) {
@@ -200,13 +271,14 @@ bool reject_count(BlockBytes in, std::FILE* messages, const char* count, ReadRes
     } else if (result == ReadResult::not_a_number) {
         problem = "nu este un numar";
     }
-    return reject(in, messages, result == ReadResult::end_of_input,
-                  [&](std::FILE* out) { std::fprintf(out, "numarul de %s %s", count, problem); });
+    (void)std::snprintf(rejection.problem.data(), rejection.problem.size(), "numarul de %s %s", count, problem);
+    rejection.at_end = result == ReadResult::end_of_input;
+    return false;
 }
 
 // Rejects the file for a record whose number could not be read; first tells
 // whether that number opens the record.
-bool reject_record(BlockBytes in, std::FILE* messages, std::int64_t record, bool first, ReadResult result)
+bool reject_record(Rejection& rejection, std::int64_t record, bool first, ReadResult result)
 {
     const char* problem = "contine un numar care nu incape in 32 de biti";
     if (result == ReadResult::end_of_input) {
@@ -214,104 +286,48 @@ bool reject_record(BlockBytes in, std::FILE* messages, std::int64_t record, bool
     } else if (result == ReadResult::not_a_number) {
         problem = "contine un text care nu este numar";
     }
-    return reject(in, messages, result == ReadResult::end_of_input,
-                  [&](std::FILE* out) { std::fprintf(out, "muchia %" PRId64 " %s", record, problem); });
+    (void)std::snprintf(rejection.problem.data(), rejection.problem.size(), "muchia %" PRId64 " %s", record, problem);
+    rejection.at_end = result == ReadResult::end_of_input;
+    return false;
 }
 
 // Rejects the file for a record that names a node outside the tables; reported
 // as soon as the node is read, so that the excerpt shows it.
-bool reject_node(BlockBytes in, std::FILE* messages, std::int64_t record, std::int32_t node)
+bool reject_node(Rejection& rejection, std::int64_t record, std::int32_t node)
 {
-    return reject(in, messages, false, [&](std::FILE* out) {
-        std::fprintf(out, "muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32, record, node,
-                     MAX_NODE);
-    });
+    (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
+                        "muchia %" PRId64 " are nodul %" PRId32 ", in afara intervalului 0..%" PRId32, record, node,
+                        MAX_NODE);
+    rejection.at_end = false;
+    return false;
 }
 
-// Skips a UTF-8 byte order mark at the very start, as some editors write one.
-BlockBytes after_byte_order_mark(BlockBytes in)
-{
-    if (in.get() == 0xEF && in.get() == 0xBB && in.get() == 0xBF) {
-        return in;
-    }
-    // The first block holds the first three bytes, or the whole input when it is shorter.
-    in.next = in.block->bytes.data();
-    return in;
-}
-
-} // namespace
-
-BlockBytes BlockBytes::refilled(BlockBytes cursor)
-{
-    ByteBlock& block = *cursor.block;
-    unsigned char* const start = block.bytes.data();
-    // The block starts a word or whitespace, so the last word starts at the block's start at the earliest.
-    unsigned char* word = cursor.end;
-    while (word > start && !is_whitespace(word[-1])) {
-        --word;
-    }
-    // After whitespace the last byte is kept instead, for the line count at the end of the input.
-    unsigned char* const kept_from = word == cursor.end && word > start ? word - 1 : word;
-    block.dropped_line_ends += std::count(start, kept_from, '\n');
-    const auto kept = std::min(static_cast<std::size_t>(cursor.end - kept_from), ByteBlock::KEPT);
-    // Forwards, towards the front, unless the bytes stand there already.
-    if (kept_from != start) {
-        std::copy_n(kept_from, kept, start);
-    }
-    cursor.next = start + kept;
-    cursor.end = cursor.next;
-    // Nothing is read after a failure: what follows the bytes that were lost is not the file's text.
-    if (std::ferror(block.stream) == 0) {
-        cursor.end += std::fread(cursor.next, 1, ByteBlock::SIZE, block.stream);
-    }
-    if (std::ferror(block.stream) != 0 && block.failed_read_line == 0) {
-        block.failed_read_line = 1 + block.dropped_line_ends + std::count(start, cursor.end, '\n');
-    }
-    return cursor;
-}
-
-template <typename Bytes>
-ReadResult read_int(Bytes& in, std::int32_t& value)
-{
-    return read_number(in, value);
-}
-
-template ReadResult read_int<StreamBytes>(StreamBytes& in, std::int32_t& value);
-template ReadResult read_int<BlockBytes>(BlockBytes& in, std::int32_t& value);
-
-void clear_graph()
-{
-    node_count = 0;
-    edge_count = 0;
-    cost_matrix = {};
-}
-
-namespace {
-
-// The loader's reading: fills the tables from block's stream or rejects what it
-// reads. A failed read is left to the caller, which the block tells of it.
-bool fill_tables(ByteBlock& block, std::FILE* messages)
+// The loader's reading: fills the tables from the file, or stops at the first
+// thing it cannot use and says why in rejection.
+bool fill_tables(FileBytes& bytes, Rejection& rejection)
 {
     clear_graph();
-    BlockBytes bytes = after_byte_order_mark(BlockBytes{block});
+    bytes.skip_byte_order_mark();
 
     ReadResult result = read_number(bytes, node_count);
     if (result != ReadResult::number) {
-        return reject_count(bytes, messages, "noduri", result);
+        return reject_count(rejection, "noduri", result);
     }
     if (!is_table_node(node_count)) {
-        return reject(bytes, messages, false, [](std::FILE* out) {
-            std::fprintf(out, "numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32, node_count, MAX_NODE);
-        });
+        (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
+                            "numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32, node_count, MAX_NODE);
+        rejection.at_end = false;
+        return false;
     }
     result = read_number(bytes, edge_count);
     if (result != ReadResult::number) {
-        return reject_count(bytes, messages, "muchii", result);
+        return reject_count(rejection, "muchii", result);
     }
     if (edge_count < 0) {
-        return reject(bytes, messages, false, [](std::FILE* out) {
-            std::fprintf(out, "numarul de muchii %" PRId32 " este negativ", edge_count);
-        });
+        (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
+                            "numarul de muchii %" PRId32 " este negativ", edge_count);
+        rejection.at_end = false;
+        return false;
     }
 
     // Every row of a node starts as no links to the graph's nodes, and 0 to itself.
@@ -328,19 +344,19 @@ bool fill_tables(ByteBlock& block, std::FILE* messages)
         std::int32_t y = 0;
         std::int32_t cost = 0;
         if (result = read_number(bytes, x); result != ReadResult::number) {
-            return reject_record(bytes, messages, record, true, result);
+            return reject_record(rejection, record, true, result);
         }
         if (!is_table_node(x)) {
-            return reject_node(bytes, messages, record, x);
+            return reject_node(rejection, record, x);
         }
         if (result = read_number(bytes, y); result != ReadResult::number) {
-            return reject_record(bytes, messages, record, false, result);
+            return reject_record(rejection, record, false, result);
         }
         if (!is_table_node(y)) {
-            return reject_node(bytes, messages, record, y);
+            return reject_node(rejection, record, y);
         }
         if (result = read_number(bytes, cost); result != ReadResult::number) {
-            return reject_record(bytes, messages, record, false, result);
+            return reject_record(rejection, record, false, result);
         }
         cost_matrix[y][x] = cost;
         cost_matrix[x][y] = cost;
@@ -350,15 +366,48 @@ bool fill_tables(ByteBlock& block, std::FILE* messages)
 
 } // namespace
 
+int StreamBytes::skip_whitespace()
+{
+    int c = get();
+    while (is_whitespace(c)) {
+        c = get();
+    }
+    return c;
+}
+
+ReadResult read_int(StreamBytes& in, std::int32_t& value)
+{
+    return read_number(in, value);
+}
+
+void clear_graph()
+{
+    node_count = 0;
+    edge_count = 0;
+    cost_matrix = {};
+}
+
 bool load_graph_from(std::FILE* in, std::FILE* messages)
 {
-    ByteBlock block{in};
-    const bool filled = fill_tables(block, messages);
+    // Left uninitialised: only the bytes that a read has filled are looked at.
+    FileBytes::Buffer buffer;
+    FileBytes bytes{in, buffer};
+    Rejection rejection{};
+    const bool filled = fill_tables(bytes, rejection);
+    // Showing the word where reading stopped may read on, and that read may fail too.
+    const FileBytes::Excerpt excerpt = filled || rejection.at_end ? FileBytes::Excerpt{} : bytes.excerpt();
     // A read that failed is no end of the file: what was read cannot stand for it, whatever it held.
-    if (block.failed_read_line == 0) {
-        return filled;
+    if (std::ferror(in) != 0) {
+        std::fprintf(messages, "graf respins: fisierul nu poate fi citit (linia %" PRId64 ")\n", bytes.line());
+    } else if (filled) {
+        return true;
+    } else if (rejection.at_end) {
+        std::fprintf(messages, "graf respins: %s (linia %" PRId64 ": sfarsitul fisierului)\n", rejection.problem.data(),
+                     bytes.line());
+    } else {
+        std::fprintf(messages, "graf respins: %s (linia %" PRId64 ": \"%s\")\n", rejection.problem.data(), bytes.line(),
+                     excerpt.data());
     }
-    std::fprintf(messages, "graf respins: fisierul nu poate fi citit (linia %" PRId64 ")\n", block.failed_read_line);
     clear_graph();
     return false;
 }
@@ -374,6 +423,8 @@ std::FILE* open_graph_file()
     if (file == nullptr) {
         return nullptr;
     }
+    // The loader reads into a buffer of its own, so stdio's would only add a copy.
+    (void)std::setvbuf(file, nullptr, _IONBF, 0);
     // POSIX systems open a folder as a stream, whose first read then fails with EISDIR.
     const int first = std::getc(file);
     if (first == EOF && std::ferror(file) != 0 && errno == EISDIR) {

@@ -21,8 +21,9 @@ void clear_screen();
 
 // Waits for one key press on the terminal, taken without echo and without Enter;
 // then, when line_open, ends that line so that the shell's prompt starts afresh, as
-// it does when a signal ends the wait. Without a terminal mode to change there is no
-// wait, and then no line end either.
+// it does when a signal ends the wait. On POSIX a process without a controlling
+// terminal, though standard output is one, does not wait, but still ends the open
+// line there.
 void wait_for_key(bool line_open);
 
 // Whether standard input is a terminal whose echo of a typed line shows on standard output.

@@ -1,11 +1,14 @@
 // The console services on a POSIX terminal: control sequences for the clear, and
 // termios and signal handling for the key.
 //
-// The terminal's mode belongs to whoever is in its foreground: the mode is written
-// only while this process is, so a job sent to the background never overwrites the
-// shell's own mode. The wait sets key mode again on every pass, and a continue sets
-// it again at once; every signal that ends or stops the process puts the found mode
-// back first, and one that ends it also ends the open line.
+// The terminal's mode belongs to whoever is in its foreground. Key mode is written
+// with SIGTTOU let through, so that the kernel's own check stops the process at a
+// write from the background (or refuses it, where the process cannot be stopped)
+// and the shell's mode stays; the found mode is put back only in the foreground.
+// The wait catches the signals and sets key mode once, and again only after a
+// continue or after a handler has run. Every signal whose default action ends or
+// stops the process puts the found mode back first, and one that ends it also ends
+// the open line.
 #include "terminal.hpp"
 
 #include <array>
@@ -25,11 +28,26 @@ constexpr int NOT_OPENED = -2;
 constexpr int ESC = 0x1b;
 // How long the later bytes of one key may trail its first byte.
 constexpr suseconds_t KEY_SEQUENCE_GAP_US = 100'000;
-// Every signal whose default action ends the process, and the three that stop it
-// from a terminal or from outside; a caller's SIG_IGN for any of them is kept.
-constexpr std::array<int, 22> CAUGHT_SIGNALS{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGALRM, SIGPIPE, SIGUSR1, SIGUSR2,
-                                             SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,  SIGTRAP, SIGSEGV, SIGBUS,
-                                             SIGFPE,  SIGILL,  SIGABRT,   SIGTSTP, SIGTTIN, SIGTTOU};
+// The signals whose default action ends the process, but for the real-time ones,
+// which are numbered at run time, and the three that stop it from a terminal or
+// from outside. SIGPOLL is Linux's SIGIO; the BSDs' SIGIO is a signal of its own,
+// ignored by default.
+constexpr std::array WAIT_SIGNALS{
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE,   SIGALRM, SIGTERM, SIGVTALRM, SIGPROF, SIGSYS,  SIGXCPU, SIGXFSZ, SIGTSTP, SIGTTIN, SIGTTOU,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+};
 
 int tty_fd = NOT_OPENED;
 termios saved_mode{};
@@ -38,12 +56,21 @@ termios key_mode{};
 volatile std::sig_atomic_t mode_found = 0;
 // Whether key mode is on the terminal, so that the found mode must go back.
 volatile std::sig_atomic_t key_mode_set = 0;
-// Whether the wait is going on, the only time a continue sets key mode.
-volatile std::sig_atomic_t waiting = 0;
 // Whether the last line on the screen still lacks its end.
 volatile std::sig_atomic_t screen_line_open = 0;
-std::array<struct sigaction, CAUGHT_SIGNALS.size()> previous_actions{};
-struct sigaction previous_continue_action {};
+// Whether a caught signal's handler has run, which SA_RESETHAND leaves at its default.
+volatile std::sig_atomic_t handler_ran = 0;
+// The signals that end or stop the process, and SIGCONT: held wherever no handler may run.
+sigset_t held_signals;
+// Those of them routed through leave_terminal during the wait.
+sigset_t caught_signals;
+// How each signal was handled before the wait, by its number.
+std::array<struct sigaction, NSIG> previous_actions{};
+
+struct sigaction& previous_of(int signal_number)
+{
+    return previous_actions[static_cast<std::size_t>(signal_number)];
+}
 
 // The controlling terminal, opened on first use; -1 when the process has none.
 int terminal_fd()
@@ -54,30 +81,38 @@ int terminal_fd()
     return tty_fd;
 }
 
-// The caught signals and SIGCONT, which a change of the mode must not be split by.
-sigset_t handled_signals()
+// Fills held_signals: the signals in WAIT_SIGNALS, the real-time range, and SIGCONT.
+void choose_held_signals()
 {
-    sigset_t signals;
-    sigemptyset(&signals);
-    for (const int signal_number : CAUGHT_SIGNALS) {
-        sigaddset(&signals, signal_number);
+    sigemptyset(&held_signals);
+    for (const int signal_number : WAIT_SIGNALS) {
+        sigaddset(&held_signals, signal_number);
     }
-    sigaddset(&signals, SIGCONT);
-    return signals;
+#ifdef SIGRTMIN
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+        sigaddset(&held_signals, signal_number);
+    }
+#endif
+    sigaddset(&held_signals, SIGCONT);
 }
 
-// Whether this process's group is the terminal's foreground group; signal-safe.
-bool in_foreground()
+// Calls act with the number of each signal in signals; signal-safe when act is.
+template <typename Act>
+void for_each_signal(const sigset_t& signals, Act act)
 {
-    return ::tcgetpgrp(tty_fd) == ::getpgrp();
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+        if (sigismember(&signals, signal_number) == 1) {
+            act(signal_number);
+        }
+    }
 }
 
-// Writes text whole to the terminal, going on after interruptions; signal-safe.
-void write_to_terminal(const char* text)
+// Writes text whole to fd, going on after interruptions; signal-safe.
+void write_text(int fd, const char* text)
 {
     std::size_t left = std::strlen(text);
     while (left > 0) {
-        const ssize_t written = ::write(tty_fd, text, left);
+        const ssize_t written = ::write(fd, text, left);
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -90,18 +125,16 @@ void write_to_terminal(const char* text)
 }
 
 // Puts back the found mode if key mode is on and the process is in the foreground;
-// harmless when it is back already, and signal-safe.
+// harmless when it is back already. Called with held_signals held, SIGTTOU among
+// them, so the kernel would let a write from the background through: the check of
+// the foreground is the program's own here. Signal-safe.
 void restore_terminal()
 {
-    const sigset_t held = handled_signals();
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &held, &previous);
-    if (key_mode_set != 0 && in_foreground()) {
+    if (key_mode_set != 0 && ::tcgetpgrp(tty_fd) == ::getpgrp()) {
         ::tcsetattr(tty_fd, TCSANOW, &saved_mode);
     }
     // Out of the foreground the shell owns the mode, and key mode is no longer there to undo.
     key_mode_set = 0;
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 // The mode for one key, made from the line mode found; signal-safe.
@@ -118,24 +151,43 @@ termios key_mode_of(const termios& line_mode)
     return keys;
 }
 
-// Sets key mode if it is not on and the process is in the foreground, taking the
-// mode to put back the first time; false when the terminal refuses it. Signal-safe.
+// Sets key mode if it is not on, taking the mode to put back first until a write
+// has shown the process to be in the foreground; false when the terminal refuses
+// it. Signal-safe.
 bool set_key_mode()
 {
-    const sigset_t held = handled_signals();
+    // The held signals held but SIGTTOU, even where it was held before: no other
+    // handler runs between the write and the flag that records it, and a write from
+    // the background raises SIGTTOU, which stops the process until it is continued,
+    // when the write is made again.
     sigset_t previous;
-    // Held, so that no handler runs between the write and the flag that records it.
-    ::sigprocmask(SIG_BLOCK, &held, &previous);
+    ::sigprocmask(SIG_BLOCK, &held_signals, &previous);
+    sigset_t stop_for_output;
+    sigemptyset(&stop_for_output);
+    sigaddset(&stop_for_output, SIGTTOU);
+    ::sigprocmask(SIG_UNBLOCK, &stop_for_output, nullptr);
     bool accepted = true;
-    if (key_mode_set == 0 && in_foreground()) {
+    while (key_mode_set == 0) {
         if (mode_found == 0) {
-            accepted = ::tcgetattr(tty_fd, &saved_mode) == 0;
+            if (::tcgetattr(tty_fd, &saved_mode) != 0) {
+                accepted = false;
+                break;
+            }
             key_mode = key_mode_of(saved_mode);
-            mode_found = accepted ? 1 : 0;
         }
+        // Set first, so that a stop right after the write puts the found mode back.
+        key_mode_set = 1;
         // TCSANOW rather than TCSAFLUSH: a key typed ahead must count as the press.
-        accepted = accepted && ::tcsetattr(tty_fd, TCSANOW, &key_mode) == 0;
-        key_mode_set = accepted ? 1 : 0;
+        if (::tcsetattr(tty_fd, TCSANOW, &key_mode) == 0) {
+            mode_found = 1;
+            break;
+        }
+        key_mode_set = 0;
+        // EINTR: stopped for the terminal and continued; EIO: a background process that cannot be stopped.
+        if (errno != EINTR) {
+            accepted = false;
+            break;
+        }
     }
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     return accepted;
@@ -146,7 +198,7 @@ void end_open_line()
 {
     if (screen_line_open != 0) {
         screen_line_open = 0;
-        write_to_terminal("\n");
+        write_text(tty_fd, "\n");
     }
 }
 
@@ -158,7 +210,8 @@ bool is_stop_signal(int signal_number)
 // Restores the mode, ends the open line when the signal ends the process, and
 // re-raises the signal, whose handling SA_RESETHAND has made the default again. It
 // stays blocked until the handler returns, so it takes effect then: the process
-// ends, or stops and later carries on from here.
+// ends, or stops and later carries on from here, or carries on at once where the
+// system discards the stop.
 extern "C" void leave_terminal(int signal_number)
 {
     const int saved_errno = errno;
@@ -166,74 +219,81 @@ extern "C" void leave_terminal(int signal_number)
     if (!is_stop_signal(signal_number)) {
         end_open_line();
     }
+    handler_ran = 1;
     // Raising a signal that was just delivered cannot fail.
     (void)std::raise(signal_number);
     errno = saved_errno;
 }
 
-// Routes the caught signals through leave_terminal, except those the caller chose to
-// ignore; again after each stop, as SA_RESETHAND undoes it. Signal-safe.
-void catch_signals()
+// How a handler is installed: with the held signals blocked in it, so that handlers do not nest.
+struct sigaction handling(void (*handler)(int), int flags)
 {
     struct sigaction action {};
-    action.sa_handler = leave_terminal;
-    action.sa_flags = SA_RESETHAND;
-    // Blocked in the handler, so that handlers do not nest.
-    action.sa_mask = handled_signals();
-    for (std::size_t i = 0; i < CAUGHT_SIGNALS.size(); ++i) {
-        if (previous_actions[i].sa_handler != SIG_IGN) {
-            ::sigaction(CAUGHT_SIGNALS[i], &action, nullptr);
-        }
-    }
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    action.sa_mask = held_signals;
+    return action;
 }
 
-// Catches the signals again and sets key mode; false when the terminal refuses it.
+// Routes the caught signals through leave_terminal again. Signal-safe.
+void catch_signals()
+{
+    handler_ran = 0;
+    const struct sigaction leaving = handling(leave_terminal, SA_RESETHAND);
+    for_each_signal(caught_signals, [&leaving](int signal_number) { ::sigaction(signal_number, &leaving, nullptr); });
+}
+
+// Catches the signals again if a handler has run since, then sets key mode; false
+// when the terminal refuses it. Signal-safe.
 bool enter_key_mode()
 {
-    catch_signals();
+    if (handler_ran != 0) {
+        catch_signals();
+    }
     return set_key_mode();
 }
 
-// After a stop, whether by a caught signal or by SIGSTOP, sets key mode again if
-// the process was continued in the foreground.
+// After a stop, whether by a caught signal or by SIGSTOP, sets key mode again: the
+// shell may have put its own mode on meanwhile, and nothing here knew of a SIGSTOP.
 extern "C" void key_mode_on_continue(int /*signal_number*/)
 {
     const int saved_errno = errno;
-    if (waiting != 0) {
-        // Written whatever the flag says: after SIGSTOP the shell may have put its
-        // own mode on, and nothing here knew of the stop.
-        key_mode_set = 0;
-        (void)enter_key_mode();
-    }
+    key_mode_set = 0;
+    (void)enter_key_mode();
     errno = saved_errno;
 }
 
-// Remembers how the signals were handled before the wait.
-void save_signal_actions()
+// Routes the held signals through leave_terminal, and SIGCONT through
+// key_mode_on_continue, remembering how each was handled. A caller's SIG_IGN is
+// put back at once, but for SIGTTOU, whose stop the check of a key mode write
+// needs, and SIGCONT, as even an ignored one continues the process. Called with
+// the held signals held, so that one the caller ignores is discarded, not caught.
+void catch_signals_for_the_wait()
 {
-    for (std::size_t i = 0; i < CAUGHT_SIGNALS.size(); ++i) {
-        ::sigaction(CAUGHT_SIGNALS[i], nullptr, &previous_actions[i]);
-    }
-    ::sigaction(SIGCONT, nullptr, &previous_continue_action);
-}
-
-// Sets key mode again on every continue. Even an ignored SIGCONT continues the
-// process, so it is caught whatever the caller did with it.
-void catch_continue()
-{
-    struct sigaction action {};
-    action.sa_handler = key_mode_on_continue;
-    action.sa_mask = handled_signals();
-    ::sigaction(SIGCONT, &action, nullptr);
+    const struct sigaction leaving = handling(leave_terminal, SA_RESETHAND);
+    sigemptyset(&caught_signals);
+    for_each_signal(held_signals, [&leaving](int signal_number) {
+        if (signal_number == SIGCONT) {
+            return;
+        }
+        struct sigaction& previous = previous_of(signal_number);
+        ::sigaction(signal_number, &leaving, &previous);
+        if (previous.sa_handler == SIG_IGN && signal_number != SIGTTOU) {
+            ::sigaction(signal_number, &previous, nullptr);
+        } else {
+            sigaddset(&caught_signals, signal_number);
+        }
+    });
+    const struct sigaction continuing = handling(key_mode_on_continue, 0);
+    ::sigaction(SIGCONT, &continuing, &previous_of(SIGCONT));
 }
 
 // Gives the signals back the handling they had before the wait.
 void release_signals()
 {
-    for (std::size_t i = 0; i < CAUGHT_SIGNALS.size(); ++i) {
-        ::sigaction(CAUGHT_SIGNALS[i], &previous_actions[i], nullptr);
-    }
-    ::sigaction(SIGCONT, &previous_continue_action, nullptr);
+    for_each_signal(caught_signals,
+                    [](int signal_number) { ::sigaction(signal_number, &previous_of(signal_number), nullptr); });
+    ::sigaction(SIGCONT, &previous_of(SIGCONT), nullptr);
 }
 
 // Waits up to KEY_SEQUENCE_GAP_US for a byte on fd: select's answer, above 0 when one
@@ -253,34 +313,23 @@ int wait_for_trailing_byte(int fd)
     return ::select(fd + 1, &readable, nullptr, nullptr, &gap);
 }
 
-// Reads one byte in key mode, set again first on every pass: a stop may have put the
-// found mode back at any moment. Out of the foreground the read stops the process by
-// SIGTTIN until it is continued; when trailing, it waits at most KEY_SEQUENCE_GAP_US
-// for the byte. -1 when none came.
+// Reads one byte, waiting at most KEY_SEQUENCE_GAP_US for it when trailing; -1 when
+// none came. Out of the foreground the read stops the process by SIGTTIN until it
+// is continued.
 int read_byte(int fd, bool trailing)
 {
     for (;;) {
-        if (!enter_key_mode()) {
-            return -1;
-        }
-        if (trailing) {
-            const int ready = wait_for_trailing_byte(fd);
-            if (ready < 0 && errno == EINTR) {
-                continue;
-            }
-            if (ready <= 0) {
-                return -1;
-            }
-        }
+        const int ready = trailing ? wait_for_trailing_byte(fd) : 1;
         unsigned char byte = 0;
-        const ssize_t got = ::read(fd, &byte, 1);
+        const ssize_t got = ready > 0 ? ::read(fd, &byte, 1) : ready;
         if (got == 1) {
             return byte;
         }
-        if (got < 0 && errno == EINTR) {
+        // A handler has run, which may have put the found mode back.
+        if (got < 0 && errno == EINTR && enter_key_mode()) {
             continue;
         }
-        // End of input or an error, such as EIO for a background process that cannot be stopped.
+        // No byte in time, end of input, or an error, such as EIO for a background process that cannot be stopped.
         return -1;
     }
 }
@@ -362,31 +411,36 @@ void clear_screen()
     if (terminal_fd() >= 0) {
         // Erase every cell (in the current background colour), then home the cursor,
         // which the erase leaves where it was.
-        write_to_terminal("\x1b[2J\x1b[H");
+        write_text(tty_fd, "\x1b[2J\x1b[H");
     }
 }
 
 void wait_for_key(bool line_open)
 {
     const int fd = terminal_fd();
-    termios mode_now{};
-    if (fd < 0 || ::tcgetattr(fd, &mode_now) != 0) {
+    if (fd < 0) {
+        // Standard output is a terminal, but not this process's own: no key comes from it.
+        if (line_open) {
+            write_text(STDOUT_FILENO, "\n");
+        }
         return;
     }
-    // Out of the foreground mode_now is the shell's own for its line editing, so the
+    // Out of the foreground the mode is the shell's own for its line editing, so the
     // mode to put back is taken once the process has the terminal.
     mode_found = 0;
+    key_mode_set = 0;
     screen_line_open = line_open ? 1 : 0;
-    save_signal_actions();
-    waiting = 1;
-    catch_continue();
-    read_key(fd);
-
-    const sigset_t held = handled_signals();
+    choose_held_signals();
     sigset_t previous;
-    // Held until the handlers are gone, so that a signal now finds the wait over and takes its usual course.
-    ::sigprocmask(SIG_BLOCK, &held, &previous);
-    waiting = 0;
+    // Held while the handlers change, so that a signal finds them all set or all given back.
+    ::sigprocmask(SIG_BLOCK, &held_signals, &previous);
+    catch_signals_for_the_wait();
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (set_key_mode()) {
+        read_key(fd);
+    }
+
+    ::sigprocmask(SIG_BLOCK, &held_signals, &previous);
     restore_terminal();
     end_open_line();
     release_signals();

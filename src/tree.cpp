@@ -1,44 +1,18 @@
 #include "tree.hpp"
 
-#include <bit>
-
 NodeTable nearest_tree_node{};
 NodeTable parent{};
 std::int32_t last_link_cost = 0;
 std::int64_t total_cost = 0;
-
-namespace {
-
-// The builder's own view of the nodes outside the tree, so that each pass looks
-// only at them: one bit per node, visited from the lowest, which keeps the ties as
-// a scan over all nodes would break them; and for each node the cost of its link
-// to nearest_tree_node.
-std::uint32_t outside_nodes = 0;
-static_assert(TABLE_SLOTS <= 32, "a node slot needs a bit of outside_nodes");
-NodeTable nearest_link_cost{};
-
-// Calls visit(i) for each node i outside the tree, in ascending order.
-template <typename Visit>
-void for_each_outside_node(Visit visit)
-{
-    for (std::uint32_t rest = outside_nodes; rest != 0; rest &= rest - 1) {
-        visit(std::countr_zero(rest));
-    }
-}
-
-} // namespace
 
 void seed_tree(std::int32_t start)
 {
     nearest_tree_node = {};
     parent = {};
     total_cost = 0;
-    outside_nodes = 0;
     for (std::int32_t i = 1; i <= node_count; ++i) {
         if (i != start) {
             nearest_tree_node[i] = start;
-            nearest_link_cost[i] = cost_matrix[i][start];
-            outside_nodes |= std::uint32_t{1} << i;
         }
     }
 }
@@ -50,11 +24,13 @@ std::int32_t select_nearest(std::int32_t& node)
 {
     std::int32_t cheapest = NO_EDGE;
     std::int32_t chosen = 0;
-    for_each_outside_node([&](std::int32_t i) {
-        const std::int32_t cost = nearest_link_cost[i];
-        chosen = cost < cheapest ? i : chosen;
-        cheapest = cost < cheapest ? cost : cheapest;
-    });
+    for (std::int32_t i = 1; i <= node_count; ++i) {
+        const std::int32_t nearest = nearest_tree_node[i];
+        if (nearest != 0 && cost_matrix[i][nearest] < cheapest) {
+            cheapest = cost_matrix[i][nearest];
+            chosen = i;
+        }
+    }
     if (chosen != 0) {
         node = chosen;
     }
@@ -71,14 +47,12 @@ void join_tree(std::int32_t node)
 
 void update_nearest(std::int32_t new_node)
 {
-    outside_nodes &= ~(std::uint32_t{1} << new_node);
-    for_each_outside_node([new_node](std::int32_t i) {
-        const std::int32_t cost = cost_matrix[i][new_node];
-        if (cost < nearest_link_cost[i]) {
+    for (std::int32_t i = 1; i <= node_count; ++i) {
+        const std::int32_t nearest = nearest_tree_node[i];
+        if (nearest != 0 && cost_matrix[i][new_node] < cost_matrix[i][nearest]) {
             nearest_tree_node[i] = new_node;
-            nearest_link_cost[i] = cost;
         }
-    });
+    }
 }
 
 bool build_tree(std::int32_t start)

@@ -35,10 +35,13 @@ void PrintTo(const ReaderCase& c, std::ostream* os)
     *os << '"' << c.text.substr(0, 40) << '"';
 }
 
-// Runs the reads of a case over one kind of byte source and returns what is left unread.
-template <typename Bytes>
-std::string read_all(const ReaderCase& c, Bytes& bytes)
+class ReaderTest : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderTest, ReadsFromAStreamAndLeavesTheRestUnread)
 {
+    const ReaderCase& c = GetParam();
+    std::FILE* in = stream_of(c.text);
+    StreamBytes bytes{in};
     for (const Read& expected : c.reads) {
         constexpr std::int32_t untouched = 12345;
         std::int32_t value = untouched;
@@ -46,37 +49,8 @@ std::string read_all(const ReaderCase& c, Bytes& bytes)
         const std::int32_t want = expected.result == ReadResult::number ? expected.value : untouched;
         EXPECT_EQ(value, want) << "a read that gives no number must leave its target alone";
     }
-    std::string rest;
-    for (int b = bytes.get(); b != EOF; b = bytes.get()) {
-        rest += static_cast<char>(b);
-    }
-    return rest;
-}
-
-class ReaderTest : public testing::TestWithParam<ReaderCase> {};
-
-TEST_P(ReaderTest, ReadsFromAStreamAndLeavesTheRestUnread)
-{
-    std::FILE* in = stream_of(GetParam().text);
-    StreamBytes bytes{in};
-    EXPECT_EQ(read_all(GetParam(), bytes), GetParam().rest);
-    EXPECT_EQ(rest_of(in), "") << "everything must be read through the byte source";
+    EXPECT_EQ(rest_of(in), c.rest);
     std::fclose(in);
-}
-
-TEST_P(ReaderTest, ReadsTheSameFromBlocks)
-{
-    std::FILE* in = stream_of(GetParam().text);
-    ByteBlock block{in};
-    BlockBytes bytes{block};
-    EXPECT_EQ(read_all(GetParam(), bytes), GetParam().rest);
-    std::fclose(in);
-}
-
-// Puts text just across the boundary of the first block.
-std::string across_block_end(const std::string& text)
-{
-    return std::string(ByteBlock::SIZE - text.size() / 2, ' ') + text;
 }
 
 const ReaderCase READER_CASES[] = {
@@ -126,10 +100,6 @@ const ReaderCase READER_CASES[] = {
     ReaderCase{"99999999999999999999999", {TOO_LARGE}, ""},
     // 2^64 + 1, which a 64-bit sum that wraps would take for 1.
     ReaderCase{"18446744073709551617", {TOO_LARGE}, ""},
-    // Numbers that a block boundary cuts in two, and input longer than a block.
-    ReaderCase{across_block_end("123456 -0x7b"), {number(123456), number(-123)}, ""},
-    ReaderCase{across_block_end("0x7fffffff z"), {number(INT32_MAX), NOT_A_NUMBER}, "z"},
-    ReaderCase{std::string(3 * ByteBlock::SIZE, '\n') + "5 x", {number(5), NOT_A_NUMBER}, "x"},
 };
 
 INSTANTIATE_TEST_SUITE_P(IntegerSyntax, ReaderTest, testing::ValuesIn(READER_CASES));
@@ -225,22 +195,14 @@ TEST_P(RejectedFileTest, SaysWhatAndWhereAndLeavesTheTablesEmpty)
     EXPECT_EQ(cost_matrix, decltype(cost_matrix){}) << "no cell of a rejected file may remain";
 }
 
-// A file of many lines whose record on the last one is cut short; the lines run past the first block.
-std::string long_file_ending_in(const std::string& last_line)
+// A file of many lines whose record on the last one is cut short.
+std::string long_file_ending_in(const std::string& last_line, const std::string& line_end = "\r\n")
 {
-    std::string text = "19 1000\n";
+    std::string text = "19 1000" + line_end;
     for (int record = 1; record < 1000; ++record) {
-        text += "1 2 " + std::to_string(record) + "\r\n";
+        text += "1 2 " + std::to_string(record) + line_end;
     }
     return text + last_line;
-}
-
-// A file of two records whose first cost is text, placed so that the first block
-// ends chars_in_first_block characters into it.
-std::string cost_across_block_end(const std::string& text, std::size_t chars_in_first_block)
-{
-    const std::string start = "4 2\n1 2";
-    return start + std::string(ByteBlock::SIZE - chars_in_first_block - start.size(), ' ') + text;
 }
 
 const RejectCase REJECT_CASES[] = {
@@ -274,18 +236,6 @@ const RejectCase REJECT_CASES[] = {
                "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789012...\")\n"},
     RejectCase{"4 1\n1 2 123456789012",
                "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789012\")\n"},
-    // The excerpt is the same wherever a block ends: inside the word, after its first
-    // 12 characters, or far from its start.
-    RejectCase{cost_across_block_end("3.5", 2),
-               "graf respins: muchia 2 contine un text care nu este numar (linia 2: \"3.5\")\n"},
-    RejectCase{cost_across_block_end("x1234567890123", 4),
-               "graf respins: muchia 1 contine un text care nu este numar (linia 2: \"x12345678901...\")\n"},
-    RejectCase{cost_across_block_end("3.14159265358", 12),
-               "graf respins: muchia 2 contine un text care nu este numar (linia 2: \"3.1415926535...\")\n"},
-    RejectCase{cost_across_block_end("1234567890123456789012345678901234567890", 38),
-               "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789012...\")\n"},
-    RejectCase{cost_across_block_end("1234567890" + std::string(2 * ByteBlock::SIZE, '7'), 10),
-               "graf respins: muchia 1 contine un numar care nu incape in 32 de biti (linia 2: \"123456789077...\")\n"},
     RejectCase{"4 2\n1 2 3\n1 20 3",
                "graf respins: muchia 2 are nodul 20, in afara intervalului 0..19 (linia 3: \"20\")\n"},
     RejectCase{"4 1 -1 2 3", "graf respins: muchia 1 are nodul -1, in afara intervalului 0..19 (linia 1: \"-1\")\n"},
@@ -295,6 +245,13 @@ const RejectCase REJECT_CASES[] = {
                "graf respins: muchia 1000 este incompleta (linia 1001: sfarsitul fisierului)\n"},
     RejectCase{long_file_ending_in("1 2 seven\n"),
                "graf respins: muchia 1000 contine un text care nu este numar (linia 1001: \"seven\")\n"},
+    // A line ends at LF, at CR LF and at a lone CR, each once.
+    RejectCase{long_file_ending_in("1 2", "\r"),
+               "graf respins: muchia 1000 este incompleta (linia 1001: sfarsitul fisierului)\n"},
+    RejectCase{"\r\rfour", "graf respins: numarul de noduri nu este un numar (linia 3: \"four\")\n"},
+    RejectCase{"4 2\r1 2 3\r\n\n\r1 x", "graf respins: muchia 2 contine un text care nu este numar (linia 5: \"x\")\n"},
+    RejectCase{"4 2\n\r1 2 3\r", "graf respins: muchia 2 lipseste (linia 3: sfarsitul fisierului)\n"},
+    RejectCase{"4\r\n\r", "graf respins: numarul de muchii lipseste (linia 2: sfarsitul fisierului)\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Loader, RejectedFileTest, testing::ValuesIn(REJECT_CASES));

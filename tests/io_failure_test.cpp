@@ -1,7 +1,6 @@
 // Whole runs in which a read of arbminim.txt or a write to standard output fails:
 // the failing_io library, preloaded into the program, makes them fail.
 #include "example_graph.hpp"
-#include "graph.hpp"
 #include "program.hpp"
 
 #include <gtest/gtest.h>
@@ -72,9 +71,9 @@ TEST_P(ReadFailureTest, RejectsTheFileAndGoesOnAsWithNone)
     EXPECT_EQ(finished.exit_code, 1);
 }
 
-// Records "1 2 3" of six bytes each after the eight bytes of "19 1000\n": the
-// second block starts with the third byte of record 682, on line 683.
-std::string records_past_the_first_block()
+// Records "1 2 3" of six bytes each after the eight bytes of "19 1000\n": byte
+// 4096 is the third byte of record 682, on line 683.
+std::string records_past_byte_4096()
 {
     std::string text = "19 1000\n";
     for (int record = 1; record <= 1000; ++record) {
@@ -83,22 +82,26 @@ std::string records_past_the_first_block()
     return text;
 }
 
-// Two records, the second starting with text that byte 4096 cuts.
-std::string text_across_the_first_block_end()
+// Two records, the second starting with text of which byte 4096 is the third character.
+std::string text_across_byte_4096()
 {
     const std::string start = "4 2\n1 2";
-    return start + std::string(ByteBlock::SIZE - 2 - start.size(), ' ') + "3.5 2 3 1";
+    return start + std::string(4096 - 2 - start.size(), ' ') + "3.5 2 3 1";
 }
 
 const ReadFailureCase READ_FAILURE_CASES[] = {
     // The number read when the read fails is cut short, and must not pass for 12.
     ReadFailureCase{"number_cut_short", "2 1\n1 2 12345\n", 10, "graf respins: fisierul nu poate fi citit (linia 2)\n"},
     ReadFailureCase{"first_read", EXAMPLE, 0, "graf respins: fisierul nu poate fi citit (linia 1)\n"},
-    ReadFailureCase{"second_block", records_past_the_first_block(), ByteBlock::SIZE,
+    ReadFailureCase{"far_into_the_file", records_past_byte_4096(), 4096,
                     "graf respins: fisierul nu poate fi citit (linia 683)\n"},
-    // The rejection's excerpt would need the next block, whose read fails.
-    ReadFailureCase{"while_showing_a_rejected_word", text_across_the_first_block_end(), ByteBlock::SIZE,
+    // The rejection's excerpt needs the rest of the word, whose read fails.
+    ReadFailureCase{"while_showing_a_rejected_word", text_across_byte_4096(), 4096,
                     "graf respins: fisierul nu poate fi citit (linia 2)\n"},
+    // Right after the last line end, in either form, the read fails still on the last line.
+    ReadFailureCase{"after_the_last_line_end", "4 2\n1 2 3\n", 10,
+                    "graf respins: fisierul nu poate fi citit (linia 2)\n"},
+    ReadFailureCase{"after_a_last_lone_cr", "4 2\r1 2 3\r", 10, "graf respins: fisierul nu poate fi citit (linia 2)\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Program, ReadFailureTest, testing::ValuesIn(READ_FAILURE_CASES),

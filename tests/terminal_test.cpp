@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +22,7 @@ using namespace std::chrono_literals;
 
 const std::string CLEAR = "\x1b[2J\x1b[H";
 const std::string PROMPT = "nodul de inceput ";
+constexpr const char* STRACE = "/usr/bin/strace";
 const std::string EXAMPLE_SCREEN =
     CLEAR + "ok\r\nnodul de inceput 1\r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ";
 
@@ -193,7 +195,13 @@ TEST_P(SignalTest, DuringTheWaitRestoresTheModeEndsTheLineAndEndsBySignal)
     const WorkFolder folder(EXAMPLE);
     TerminalSession session(folder);
     ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
-    kill(session.pid(), GetParam());
+    if (kill(session.pid(), GetParam()) != 0) {
+        // qemu-user maps its guest's signals onto the host's, which has too few real-time ones for the last of them.
+        if (ARBMINIM_LAUNCH_EMULATED && errno == EINVAL) {
+            GTEST_SKIP() << "qemu-user cannot send signal " << GetParam();
+        }
+        FAIL() << "kill: " << std::strerror(errno);
+    }
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
     ASSERT_TRUE(wait_status.has_value());
     ASSERT_TRUE(WIFSIGNALED(*wait_status));
@@ -210,11 +218,24 @@ TEST_P(SignalTest, DuringTheWaitRestoresTheModeEndsTheLineAndEndsBySignal)
     EXPECT_EQ(screen, line_ended) << "the open line was not ended";
 }
 
+// A signal's name for a test, such as TERM or RTMAX; sigabbrev_np names no real-time signal.
+std::string signal_name(const testing::TestParamInfo<int>& info)
+{
+    if (info.param == SIGRTMIN) {
+        return "RTMIN";
+    }
+    if (info.param == SIGRTMAX) {
+        return "RTMAX";
+    }
+    return sigabbrev_np(info.param);
+}
+
+// The real-time signals are numbered at run time: their first and last.
 INSTANTIATE_TEST_SUITE_P(Terminal, SignalTest,
                          testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGALRM, SIGPIPE, SIGUSR1, SIGUSR2, SIGXCPU,
                                          SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP, SIGSEGV, SIGBUS, SIGFPE, SIGILL,
-                                         SIGABRT),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+                                         SIGABRT, SIGIO, SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMAX),
+                         signal_name);
 
 // As under nohup: a hangup the caller chose to ignore stays ignored, and the wait goes on.
 TEST(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
@@ -255,12 +276,11 @@ termios shell_editing_mode(const termios& line_mode)
     return editing;
 }
 
-// After bg the program is in the background: it must leave the shell's mode alone and
-// stop at its next read of the terminal; after fg it takes its key as before.
-TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
+// For a shell job at the wait: a stop, the shell's editing mode, then bg. In the
+// background the program must leave the shell's mode alone and stop at its next
+// use of the terminal; after fg it takes its key as before.
+void continue_in_background_then_foreground(TerminalSession& session)
 {
-    const WorkFolder folder(EXAMPLE);
-    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
     ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
     kill(session.pid(), SIGTSTP);
     ASSERT_TRUE(session.wait_for_stop(PATIENCE)) << "the program did not stop";
@@ -271,6 +291,23 @@ TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
     EXPECT_TRUE(same_mode(session.mode(), shell_mode)) << "the program wrote the mode from the background";
     session.set_mode(session.initial_mode());
     continue_and_press_key(session);
+}
+
+TEST(Terminal, ContinuedInTheBackgroundLeavesTheShellsModeAloneUntilBroughtBack)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job);
+    continue_in_background_then_foreground(session);
+}
+
+// A caller that ignores SIGTTOU lets a mode write from the background through; the
+// wait catches it all the same, so that the kernel still stops the program there.
+TEST(Terminal, ContinuedInTheBackgroundWithSigttouIgnoredLeavesTheShellsModeAlone)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::shell_job,
+                            through_shell("trap '' TTOU; exec \"$@\""));
+    continue_in_background_then_foreground(session);
 }
 
 // SIGSTOP cannot be caught: the shell puts its own mode back, and after fg the
@@ -324,6 +361,63 @@ TEST(Terminal, StopSignalThatCannotStopLeavesTheWaitGoingOn)
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(session.wait_for_exit(0ms).has_value());
     press_key_and_expect_clean_end(session, "x", 0);
+}
+
+// With standard output a terminal that is not the controlling one, as under setsid,
+// no key can be had: nothing is cleared and nothing waited for, but the result's
+// line is ended so that the shell's next output does not join it.
+TEST(Terminal, WithoutAControllingTerminalEndsTheResultsLineAndDoesNotWait)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_shell("exec setsid -w \"$@\""));
+    answer_prompt(session, "1\r");
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
+    ASSERT_TRUE(wait_status.has_value()) << "the program waited: " << session.screen();
+    EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
+    EXPECT_EQ(session.screen(), EXAMPLE_SCREEN.substr(CLEAR.size()) + "\r\n");
+}
+
+// The rt_sigaction and rt_sigprocmask calls of a whole run under strace that ends
+// with key, typed as one write.
+void count_signal_calls(const std::string& key, std::size_t& calls)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            {STRACE, "-o", "calls", "-e", "trace=rt_sigaction,rt_sigprocmask", ARBMINIM_LAUNCH});
+    if (!session.wait_for_text(PROMPT) && session.screen().find("strace: ") != std::string::npos) {
+        GTEST_SKIP() << "strace cannot trace here: " << session.screen();
+    }
+    ASSERT_NO_FATAL_FAILURE(reach_the_wait(session));
+    session.type(key);
+    // The exit status is not checked: LeakSanitizer, where it is built in, cannot work under strace and ends with 1.
+    ASSERT_TRUE(session.wait_for_exit(PATIENCE).has_value()) << "the key did not end the wait";
+    EXPECT_EQ(session.unread_input(), "") << "bytes of the key were left for the shell";
+    std::ifstream trace(folder.path() + "/calls");
+    calls = 0;
+    for (std::string line; std::getline(trace, line);) {
+        calls += line.starts_with("rt_sig") ? 1 : 0;
+    }
+}
+
+// The signals are caught once for the wait, not again for each byte of a key.
+TEST(Terminal, LaterBytesOfAKeyMakeNoSignalCalls)
+{
+    if (ARBMINIM_LAUNCH_EMULATED) {
+        GTEST_SKIP() << "strace would count the emulator's calls, not the program's";
+    }
+    if (access(STRACE, X_OK) != 0) {
+        GTEST_SKIP() << STRACE << " is not installed";
+    }
+    std::size_t one_byte = 0;
+    std::size_t five_bytes = 0;
+    ASSERT_NO_FATAL_FAILURE(count_signal_calls("x", one_byte));
+    if (IsSkipped()) {
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(count_signal_calls("\x1b[15~", five_bytes));
+    EXPECT_GT(one_byte, 0U) << "strace saw no calls";
+    EXPECT_EQ(five_bytes, one_byte) << "F5's later bytes made signal calls";
 }
 
 struct ScreenCase {
