@@ -23,6 +23,7 @@ const pageGlobals = {
   showTrace: 'readonly',
   stepsMarkdown: 'readonly',
   stepsMatchPrinted: 'readonly',
+  EXAMPLES: 'readonly',
 };
 
 export default [

@@ -8,40 +8,26 @@
 // Both may answer at once, from input typed ahead. The program sleeps through
 // the wait with Asyncify, so main runs straight through as elsewhere.
 mergeInto(LibraryManager.library, {
-  // Reads of descriptor 0 wait for a line from the page; other reads go to the in-memory files.
-  fd_read__deps: ['$FS'],
+  // Reads of descriptor 0 wait for a line from the page; others are Emscripten's own, as its fd_read does them.
+  fd_read__deps: ['$FS', '$SYSCALLS'],
   fd_read__sig: 'iiiii',
   fd_read: function (fd, iov, iovcnt, pnum) {
-    var buffers = [];
-    for (var i = 0; i < iovcnt; i++) {
-      buffers.push({ at: HEAPU32[(iov >> 2) + 2 * i], size: HEAPU32[(iov >> 2) + 2 * i + 1] });
-    }
     if (fd !== 0) {
-      var stream = FS.getStream(fd);
-      if (!stream) {
-        return {{{ cDefine('EBADF') }}};
-      }
-      var total = 0;
       try {
-        for (var b = 0; b < buffers.length; b++) {
-          var got = FS.read(stream, HEAP8, buffers[b].at, buffers[b].size);
-          total += got;
-          if (got < buffers[b].size) {
-            break;
-          }
-        }
+        HEAPU32[pnum >> 2] = SYSCALLS.doReadv(SYSCALLS.getStreamFromFD(fd), iov, iovcnt);
+        return 0;
       } catch (error) {
         if (!(error instanceof FS.ErrnoError)) {
           throw error;
         }
         return error.errno;
       }
-      HEAPU32[pnum >> 2] = total;
-      return 0;
     }
+    var buffers = [];
     var capacity = 0;
-    for (var c = 0; c < buffers.length; c++) {
-      capacity += buffers[c].size;
+    for (var i = 0; i < iovcnt; i++) {
+      buffers.push({ at: HEAPU32[(iov >> 2) + 2 * i], size: HEAPU32[(iov >> 2) + 2 * i + 1] });
+      capacity += buffers[i].size;
     }
     return Asyncify.handleSleep(function (wakeUp) {
       Module['terminal'].read(capacity, function (bytes) {

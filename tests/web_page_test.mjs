@@ -11,126 +11,18 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
-import puppeteer from 'puppeteer-core';
+import {
+  assertCleanAndClose, control, exitStatus, openPage, screen, site, startBrowser, stopBrowser, typeLine, waitForPrompt,
+  waitForScreenLine, waitForState, waitUntil,
+} from './web_browser.mjs';
 
 import { outerplanarLinks, seededRandom } from './random_graphs.mjs';
 
-const site = process.env.ARBMINIM_SITE;
 const screenshots = path.join(site, '..', 'screenshots');
-const siteUrl = pathToFileURL(site).href + '/';
-const PATIENCE_MS = 10000;
 
-let browser;
-let profile;
-
-before(async () => {
-  profile = mkdtempSync(path.join(tmpdir(), 'arbminim-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  if (process.getuid?.() === 0) {
-    args.push('--no-sandbox');
-  }
-  browser = await puppeteer.launch({ executablePath: process.env.ARBMINIM_CHROMIUM, headless: true, args,
-    userDataDir: profile });
-});
-
-after(async () => {
-  await browser?.close();
-  rmSync(profile, { recursive: true, force: true });
-});
-
-// Opens the page, from disk unless another address of the site is given, with its
-// errors and outside requests collected; the caller checks them with assertCleanAndClose.
-async function openPage(base = siteUrl) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1240, height: 660 });
-  page.problems = [];
-  page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => {
-    if (message.type() === 'error') {
-      page.problems.push(`console error: ${message.text()}`);
-    }
-  });
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    const url = request.url();
-    if (url.startsWith(base) || url.startsWith('data:')) {
-      request.continue();
-    } else {
-      page.problems.push(`request outside the site: ${url}`);
-      request.abort();
-    }
-  });
-  await page.goto(base + 'index.html');
-  return page;
-}
-
-async function assertCleanAndClose(page) {
-  assert.deepEqual(page.problems, []);
-  await page.close();
-}
-
-async function waitUntil(page, what, condition, ...args) {
-  try {
-    await page.waitForFunction(condition, { timeout: PATIENCE_MS, polling: 20 }, ...args);
-  } catch {
-    assert.fail(`${what}; the screen shows:\n${(await screen(page)).lines.join('\n')}`);
-  }
-}
-
-// The terminal's lines down to the cursor's, with the blanks the program wrote
-// (cells never written are left off), and the cursor.
-function screen(page) {
-  return page.evaluate(() => {
-    const buffer = window.term.buffer.active;
-    const lines = [];
-    for (let y = 0; y <= buffer.cursorY; y++) {
-      lines.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
-    }
-    return { lines, cursor: [buffer.cursorX, buffer.cursorY] };
-  });
-}
-
-function waitForState(page, state) {
-  return waitUntil(page, `the run did not become ${state}`, (s) => document.body.dataset.state === s, state);
-}
-
-function waitForScreenLine(page, text) {
-  return waitUntil(page, `no line "${text}"`, (line) => {
-    const buffer = window.term.buffer.active;
-    for (let y = 0; y < buffer.length; y++) {
-      if (buffer.getLine(y).translateToString(true) === line) {
-        return true;
-      }
-    }
-    return false;
-  }, text);
-}
-
-function waitForPrompt(page) {
-  return waitUntil(page, 'no prompt', () => {
-    const buffer = window.term.buffer.active;
-    return buffer.getLine(buffer.cursorY).translateToString(true).endsWith('nodul de inceput ');
-  });
-}
-
-// Types a line and ends it with Enter.
-async function typeLine(page, text) {
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-}
-
-async function control(page, letter) {
-  await page.keyboard.down('Control');
-  await page.keyboard.press(letter);
-  await page.keyboard.up('Control');
-}
-
-function exitStatus(page) {
-  return page.evaluate(() => document.body.dataset.exitStatus);
-}
+before(startBrowser);
+after(stopBrowser);
 
 // The drawn links, as "x-y", and those of the tree.
 function drawnLinks(page) {

@@ -1,10 +1,16 @@
 # The web page, opened from disk in headless Chromium and driven through its
 # terminal by puppeteer-core, as a user would.
 find_program(ARBMINIM_CHROMIUM NAMES chromium chromium-browser REQUIRED)
-add_test(NAME web_page COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/web_page_test.mjs")
-set_tests_properties(web_page PROPERTIES ENVIRONMENT
-                     "ARBMINIM_SITE=${PROJECT_BINARY_DIR}/site;ARBMINIM_CHROMIUM=${ARBMINIM_CHROMIUM}"
-                     TIMEOUT 240)
+set(ARBMINIM_PAGE_ENVIRONMENT "ARBMINIM_SITE=${PROJECT_BINARY_DIR}/site;ARBMINIM_CHROMIUM=${ARBMINIM_CHROMIUM}")
+foreach(page_test IN ITEMS web_page web_input)
+  add_test(NAME ${page_test} COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/${page_test}_test.mjs")
+  set_tests_properties(${page_test} PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240)
+endforeach()
+# Big inputs in the page, beside the program's own run there: figures, no timed
+# assertion (ctest --preset web -L benchmark -V prints them).
+add_test(NAME web_input_benchmark COMMAND "${ARBMINIM_NODE}" --test "${PROJECT_SOURCE_DIR}/bench/web_input.mjs")
+set_tests_properties(web_input_benchmark PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 600
+                     LABELS benchmark)
 
 # ESLint over the page's scripts, at the version the lock file holds (eslint.config.mjs).
 add_test(NAME web_lint COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_modules/eslint/bin/eslint.js" --max-warnings 0 web

@@ -23,6 +23,23 @@ term.open(document.getElementById('terminal'));
 let loadedBytes = null;
 textArea.addEventListener('input', () => {
   loadedBytes = null;
+  textArea.placeholder = '';
+});
+
+// A graph bigger than this is kept out of the text area, which then only says what it holds:
+// Chromium takes 20 s to lay out a text area of 10 MB (0.1 s for 64 KB), where the program reads it in 0.2 s.
+const SHOWN_BYTES = 65536;
+function keepOutOfTextArea(bytes, what) {
+  loadedBytes = bytes;
+  textArea.value = '';
+  textArea.placeholder = `${what}: ${bytes.length} bytes, too big to show here. Edit it elsewhere and load it again.`;
+}
+textArea.addEventListener('paste', (event) => {
+  const text = event.clipboardData.getData('text');
+  if (text.length > SHOWN_BYTES) {
+    event.preventDefault();
+    keepOutOfTextArea(new TextEncoder().encode(text), 'the pasted text');
+  }
 });
 
 // The places of the nodes of each graph drawn since the page was loaded, by the
@@ -232,6 +249,10 @@ document.getElementById('export-graph').addEventListener('click', () => {
 });
 
 function startRun() {
+  // Before anything that lays the page out, the focus included.
+  if (!loadedBytes && textArea.value.length > SHOWN_BYTES) {
+    keepOutOfTextArea(new TextEncoder().encode(textArea.value), 'the text');
+  }
   if (currentRun) {
     currentRun.line.detach();
   }
@@ -297,8 +318,12 @@ function startRun() {
 
 function loadFile(file) {
   file.arrayBuffer().then((buffer) => {
-    loadedBytes = new Uint8Array(buffer);
-    textArea.value = new TextDecoder().decode(loadedBytes);
+    if (buffer.byteLength > SHOWN_BYTES) {
+      keepOutOfTextArea(new Uint8Array(buffer), file.name);
+    } else {
+      loadedBytes = new Uint8Array(buffer);
+      textArea.value = new TextDecoder().decode(loadedBytes);
+    }
     noFile.checked = false;
     startRun();
   });
@@ -308,6 +333,8 @@ document.getElementById('run').addEventListener('click', startRun);
 document.getElementById('file').addEventListener('change', (event) => {
   if (event.target.files.length > 0) {
     loadFile(event.target.files[0]);
+    // Cleared, so that choosing the same file again, edited on disk, loads it anew.
+    event.target.value = '';
   }
 });
 body.addEventListener('dragover', (event) => {
@@ -320,6 +347,22 @@ body.addEventListener('drop', (event) => {
   body.classList.remove('dragging');
   if (event.dataTransfer.files.length > 0) {
     loadFile(event.dataTransfer.files[0]);
+  }
+});
+
+// The examples' menu: choosing one puts its graph in the text area and runs it.
+const exampleMenu = document.getElementById('example');
+for (const name of Object.keys(EXAMPLES)) {
+  exampleMenu.add(new Option(name, name));
+}
+exampleMenu.addEventListener('change', () => {
+  if (exampleMenu.value !== '') {
+    textArea.value = EXAMPLES[exampleMenu.value];
+    loadedBytes = null;
+    noFile.checked = false;
+    // Back to the menu's title, so that the same example can be chosen again after an edit.
+    exampleMenu.value = '';
+    startRun();
   }
 });
 startRun();

@@ -1,0 +1,126 @@
+// What the page tests share: one headless Chromium for a test file, the page
+// opened from disk with its errors and outside requests collected, and the
+// terminal's screen read back cell by cell, as a person would see it.
+//
+// ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+export const site = process.env.ARBMINIM_SITE;
+export const siteUrl = pathToFileURL(site).href + '/';
+export const PATIENCE_MS = 10000;
+
+let browser;
+let profile;
+
+export async function startBrowser() {
+  profile = mkdtempSync(path.join(tmpdir(), 'arbminim-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) {
+    args.push('--no-sandbox');
+  }
+  browser = await puppeteer.launch({ executablePath: process.env.ARBMINIM_CHROMIUM, headless: true, args,
+    userDataDir: profile });
+}
+
+export async function stopBrowser() {
+  await browser?.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+// Opens the page, from disk unless another address of the site is given, with its
+// errors and outside requests collected; the caller checks them with assertCleanAndClose.
+export async function openPage(base = siteUrl) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1240, height: 660 });
+  page.problems = [];
+  page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      page.problems.push(`console error: ${message.text()}`);
+    }
+  });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const url = request.url();
+    if (url.startsWith(base) || url.startsWith('data:')) {
+      request.continue();
+    } else {
+      page.problems.push(`request outside the site: ${url}`);
+      request.abort();
+    }
+  });
+  await page.goto(base + 'index.html');
+  return page;
+}
+
+export async function assertCleanAndClose(page) {
+  assert.deepEqual(page.problems, []);
+  await page.close();
+}
+
+export async function waitUntil(page, what, condition, ...args) {
+  try {
+    await page.waitForFunction(condition, { timeout: PATIENCE_MS, polling: 20 }, ...args);
+  } catch {
+    assert.fail(`${what}; the screen shows:\n${(await screen(page)).lines.join('\n')}`);
+  }
+}
+
+// The terminal's lines down to the cursor's, with the blanks the program wrote
+// (cells never written are left off), and the cursor.
+export function screen(page) {
+  return page.evaluate(() => {
+    const buffer = window.term.buffer.active;
+    const lines = [];
+    for (let y = 0; y <= buffer.cursorY; y++) {
+      lines.push(buffer.getLine(buffer.viewportY + y).translateToString(true));
+    }
+    return { lines, cursor: [buffer.cursorX, buffer.cursorY] };
+  });
+}
+
+export function waitForState(page, state) {
+  return waitUntil(page, `the run did not become ${state}`, (s) => document.body.dataset.state === s, state);
+}
+
+export function waitForScreenLine(page, text) {
+  return waitUntil(page, `no line "${text}"`, (line) => {
+    const buffer = window.term.buffer.active;
+    for (let y = 0; y < buffer.length; y++) {
+      if (buffer.getLine(y).translateToString(true) === line) {
+        return true;
+      }
+    }
+    return false;
+  }, text);
+}
+
+export function waitForPrompt(page) {
+  return waitUntil(page, 'no prompt', () => {
+    const buffer = window.term.buffer.active;
+    return buffer.getLine(buffer.cursorY).translateToString(true).endsWith('nodul de inceput ');
+  });
+}
+
+// Types a line and ends it with Enter.
+export async function typeLine(page, text) {
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+export async function control(page, letter) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(letter);
+  await page.keyboard.up('Control');
+}
+
+export function exitStatus(page) {
+  return page.evaluate(() => document.body.dataset.exitStatus);
+}
