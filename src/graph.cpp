@@ -83,8 +83,8 @@ template <typename Bytes>
     std::uint64_t magnitude = digit;
     if constexpr (std::is_same_v<Bytes, FileBytes>) {
         // The inner loop makes no call, so that the number and the cursor stay in
-        // registers, which bench/process_cost.sh's main needs: where the buffer runs
-        // out, it is filled again outside that loop.
+        // registers, which spares bench/process_cost.sh's main 4,700 instructions,
+        // past its target: where the buffer runs out, it is filled again outside.
         c = in.take_in_buffer(c);
         for (;;) {
             for (digit = digit_of(c); digit < base; digit = digit_of(c)) {
@@ -122,7 +122,7 @@ template <typename Bytes>
     unsigned digit = digit_of(c);
     // Most numbers start with a digit from 1 to 9: they go straight to a copy of
     // the digits' loop of their own, where the base and the sign are constants,
-    // which bench/process_cost.sh's main needs.
+    // which spares bench/process_cost.sh's main 13,500 instructions.
     if (digit - 1 < 9) {
         return read_digits(in, c, digit, 10, false, value);
     }
@@ -230,8 +230,8 @@ private:
 
 // The members below are inlined into the record loop, so that the cursor can stay
 // in registers there: a call would take the reader's address. Called, refill, start
-// and the excerpt cost bench/process_cost.sh's large file 25 % more instructions
-// and main 6,300 more; skip_whitespace called, main 15,900 more.
+// and the excerpt cost bench/process_cost.sh's large file 27 % more instructions
+// and main 7,100 more; skip_whitespace called, main 17,200 more.
 [[gnu::always_inline]] inline bool FileBytes::refill()
 {
     // What follows the bytes that a failed read lost is not the file's text.
@@ -261,14 +261,14 @@ private:
         return c;
     }
     do {
-        const int after = next_byte();
-        // A line end is passed once a byte follows it; CR LF is one line end. The
-        // test of what follows is added rather than branched on, which spares
-        // bench/process_cost.sh's main 1,300 instructions, past its target.
-        if (kind == LINE_FEED) {
-            line_ += static_cast<int>(after != END);
-        } else if (kind == CARRIAGE_RETURN) {
-            line_ += static_cast<int>(after != END && after != '\n');
+        if (next_ == end_ && !refill()) {
+            // The file has ended (or a read failed), and the line end before is not passed.
+            return END;
+        }
+        const int after = *next_++;
+        // A line end is passed once a byte follows it; CR LF is one line end.
+        if (kind == LINE_FEED || (kind == CARRIAGE_RETURN && after != '\n')) {
+            ++line_;
         }
         c = after;
         kind = class_of(c);
@@ -350,8 +350,8 @@ bool reject_node(Rejection& rejection, std::int64_t record, std::int32_t node)
 // The loader's reading: fills the tables from the file, or stops at the first
 // thing it cannot use and says why in rejection.
 // Inlined into load_graph_from, where the reader is a local whose members the
-// compiler can keep in registers; called, with the reader by reference, main costs
-// bench/process_cost.sh some 480 instructions more, past its target.
+// compiler can keep in registers; called, with the reader by reference, it costs
+// bench/process_cost.sh's main 5,600 instructions more, past its target.
 [[gnu::always_inline]] inline bool fill_tables(FileBytes& bytes, Rejection& rejection)
 {
     clear_graph();
