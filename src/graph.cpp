@@ -262,7 +262,8 @@ private:
     }
     do {
         if (next_ == end_ && !refill()) {
-            // The file has ended (or a read failed), and the line end before is not passed.
+            // The file has ended, or a read failed: c is not passed, so a line end
+            // there stays on the line it ends.
             return END;
         }
         const int after = *next_++;
@@ -273,7 +274,7 @@ private:
         c = after;
         kind = class_of(c);
     } while (kind >= BLANK);
-    // A new word; at the end of the file it is never shown.
+    // A new word starts at c.
     word_length_ = 0;
     return c;
 }
