@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstddef>
+#include <type_traits>
 
 std::int32_t node_count = 0;
 std::int32_t edge_count = 0;
@@ -11,38 +12,44 @@ std::array<CostRow, TABLE_SLOTS> cost_matrix{};
 
 namespace {
 
-constexpr unsigned char LINE_END = 16;
-constexpr unsigned char WHITESPACE = 17;
-constexpr unsigned char OTHER = 18;
+// What the readers' take gives at the end of the input or after a failed read: one
+// past every byte, so that whatever take gives indexes BYTE_CLASSES as it is. EOF's
+// -1 would add a sign extension to every lookup, which bench/process_cost.sh's main
+// cannot afford.
+constexpr int END = 256;
+// What FileBytes::take_in_buffer gives where the buffer runs out.
+constexpr int BUFFER_END = END + 1;
 
-// What each byte is to the reader: its value as a hexadecimal digit, LINE_END (line
-// feed and carriage return), WHITESPACE (blank, tab, vertical tab and form feed) or
-// OTHER. Indexed by the byte plus one, so that EOF has a place too. One table serves
-// all the questions the reader asks of every byte.
+constexpr unsigned char OTHER = 16;
+constexpr unsigned char BLANK = 17;
+constexpr unsigned char LINE_FEED = 18;
+constexpr unsigned char CARRIAGE_RETURN = 19;
+
+// What each byte, END and BUFFER_END are to the reader: its value as a hexadecimal
+// digit, BLANK (blank, tab, vertical tab and form feed), LINE_FEED, CARRIAGE_RETURN
+// or OTHER; every class from BLANK up is whitespace. One table serves all the
+// questions the reader asks of every byte.
 constexpr auto BYTE_CLASSES = [] {
-    std::array<unsigned char, 257> classes{};
+    std::array<unsigned char, BUFFER_END + 1> classes{};
     classes.fill(OTHER);
     for (const unsigned char c : {' ', '\t', '\v', '\f'}) {
-        classes[c + 1] = WHITESPACE;
+        classes[c] = BLANK;
     }
-    for (const unsigned char c : {'\n', '\r'}) {
-        classes[c + 1] = LINE_END;
-    }
+    classes['\n'] = LINE_FEED;
+    classes['\r'] = CARRIAGE_RETURN;
     for (int c = '0'; c <= '9'; ++c) {
-        classes[c + 1] = static_cast<unsigned char>(c - '0');
+        classes[c] = static_cast<unsigned char>(c - '0');
     }
     for (int c = 'a'; c <= 'f'; ++c) {
-        classes[c + 1] = static_cast<unsigned char>(c - 'a' + 10);
-        classes[c - 'a' + 'A' + 1] = static_cast<unsigned char>(c - 'a' + 10);
+        classes[c] = static_cast<unsigned char>(c - 'a' + 10);
+        classes[c - 'a' + 'A'] = static_cast<unsigned char>(c - 'a' + 10);
     }
     return classes;
 }();
 
 unsigned class_of(int c)
 {
-    // Offset by one from the table's start, so that EOF indexes its first entry.
-    const unsigned char* const classes = BYTE_CLASSES.data() + 1;
-    return classes[c];
+    return BYTE_CLASSES[static_cast<unsigned>(c)];
 }
 
 // The value of c as a digit, or a value above every base; a digit of a base is one below it.
@@ -51,14 +58,58 @@ unsigned digit_of(int c)
     return class_of(c);
 }
 
-bool is_line_end(int c)
-{
-    return class_of(c) == LINE_END;
-}
-
 bool is_whitespace(int c)
 {
-    return class_of(c) - LINE_END <= WHITESPACE - LINE_END;
+    return class_of(c) >= BLANK;
+}
+
+// The next byte of stream, or END.
+int stream_byte(std::FILE* stream)
+{
+    const int c = std::getc(stream);
+    return c == EOF ? END : c;
+}
+
+class FileBytes;
+
+// The digits of a number in base, from c, the first digit, whose value is digit,
+// on to the byte after the last digit, which is left for the next read.
+template <typename Bytes>
+[[gnu::always_inline]] inline ReadResult read_digits(Bytes& in, int c, unsigned digit, unsigned base, bool negative,
+                                                     std::int32_t& value)
+{
+    // Saturates at 2^32, beyond every 32-bit value, so that no run of digits can wrap it.
+    constexpr std::uint64_t saturated = std::uint64_t{1} << 32;
+    std::uint64_t magnitude = digit;
+    if constexpr (std::is_same_v<Bytes, FileBytes>) {
+        // The inner loop makes no call, so that the number and the cursor stay in
+        // registers, which spares bench/process_cost.sh's main 4,700 instructions,
+        // past its target: where the buffer runs out, it is filled again outside.
+        c = in.take_in_buffer(c);
+        for (;;) {
+            for (digit = digit_of(c); digit < base; digit = digit_of(c)) {
+                magnitude = std::min(magnitude * base + digit, saturated);
+                c = in.take_in_buffer(c);
+            }
+            if (c != BUFFER_END) {
+                break;
+            }
+            c = in.read_on();
+        }
+    } else {
+        for (c = in.take(c), digit = digit_of(c); digit < base; c = in.take(c), digit = digit_of(c)) {
+            magnitude = std::min(magnitude * base + digit, saturated);
+        }
+    }
+    in.leave(c);
+
+    // A 32-bit value reaches INT32_MAX above 0 and one more below.
+    if (magnitude > std::uint64_t{INT32_MAX} + negative) {
+        return ReadResult::too_large;
+    }
+    const auto signed_magnitude = static_cast<std::int64_t>(magnitude);
+    value = static_cast<std::int32_t>(negative ? -signed_magnitude : signed_magnitude);
+    return ReadResult::number;
 }
 
 // The reader behind read_int, over StreamBytes or the loader's FileBytes. The
@@ -68,55 +119,43 @@ template <typename Bytes>
 [[gnu::always_inline]] inline ReadResult read_number(Bytes& in, std::int32_t& value)
 {
     int c = in.skip_whitespace();
-    bool negative = false;
-    unsigned base = 10;
     unsigned digit = digit_of(c);
-    // Most numbers start with a digit from 1 to 9 and go straight to the digits;
-    // anything else is the end of the input, a sign or a prefix first.
-    if (digit - 1 >= 9) {
-        if (c == EOF) {
-            return ReadResult::end_of_input;
-        }
-        negative = c == '-';
-        if (negative || c == '+') {
-            c = in.get();
-        }
-        if (c == '0') {
-            c = in.get();
-            if (c == 'x' || c == 'X') {
-                base = 16;
-                c = in.get();
-            } else if (digit_of(c) < 8) {
-                base = 8;
-            } else {
-                // A lone 0; whatever follows starts the next read.
-                in.unget(c);
-                value = 0;
-                return ReadResult::number;
-            }
-        }
-        digit = digit_of(c);
-        if (digit >= base) {
-            in.unget(c);
-            return ReadResult::not_a_number;
+    // Most numbers start with a digit from 1 to 9: they go straight to a copy of
+    // the digits' loop of their own, where the base and the sign are constants,
+    // which spares bench/process_cost.sh's main 13,500 instructions.
+    if (digit - 1 < 9) {
+        return read_digits(in, c, digit, 10, false, value);
+    }
+    // Anything else is the end of the input, a sign or a prefix first.
+    if (c == END) {
+        in.leave(c);
+        return ReadResult::end_of_input;
+    }
+    const bool negative = c == '-';
+    if (negative || c == '+') {
+        c = in.take(c);
+    }
+    unsigned base = 10;
+    if (c == '0') {
+        c = in.take(c);
+        if (c == 'x' || c == 'X') {
+            base = 16;
+            c = in.take(c);
+        } else if (digit_of(c) < 8) {
+            base = 8;
+        } else {
+            // A lone 0; whatever follows starts the next read.
+            in.leave(c);
+            value = 0;
+            return ReadResult::number;
         }
     }
-
-    // Saturates at 2^32, beyond every 32-bit value, so that no run of digits can wrap it.
-    constexpr std::uint64_t saturated = std::uint64_t{1} << 32;
-    std::uint64_t magnitude = digit;
-    for (c = in.get(), digit = digit_of(c); digit < base; c = in.get(), digit = digit_of(c)) {
-        magnitude = std::min(magnitude * base + digit, saturated);
+    digit = digit_of(c);
+    if (digit >= base) {
+        in.leave(c);
+        return ReadResult::not_a_number;
     }
-    in.unget(c);
-
-    const std::int64_t signed_value =
-        negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (signed_value < INT32_MIN || signed_value > INT32_MAX) {
-        return ReadResult::too_large;
-    }
-    value = static_cast<std::int32_t>(signed_value);
-    return ReadResult::number;
+    return read_digits(in, c, digit, base, negative, value);
 }
 
 // The bytes of the graph file one at a time, from a buffer of the loader's own,
@@ -132,27 +171,31 @@ public:
 
     FileBytes(std::FILE* source, Buffer& buffer) : stream_(source), buffer_(buffer) {}
 
-    // The next byte, or EOF at the end of the file or after a failed read. Every
-    // byte also counts as the next character of the current word, until whitespace
-    // starts a new word.
-    int get()
+    // Reads the first byte, past a UTF-8 byte order mark at the very start, as some
+    // editors write one.
+    void start();
+    // Takes c, the byte the read stands on, as the next character of the current
+    // word, and returns the byte after it, or END.
+    int take(int c)
     {
-        const int c = next_byte();
-        if (c != EOF) {
-            keep(c);
-        }
-        return c;
+        keep(c);
+        return next_byte();
     }
-    void unget(int c)
+    // Takes c as take does, but gives BUFFER_END where the buffer runs out, without
+    // reading the file; read_on then gives the byte after c.
+    int take_in_buffer(int c)
     {
-        if (c != EOF) {
-            --next_;
-            --word_length_;
-        }
+        keep(c);
+        return next_ != end_ ? *next_++ : BUFFER_END;
     }
+    int read_on() { return next_byte(); }
+    // Leaves c, the byte where a read stopped, to start the next read: the byte that
+    // ends a number is handed on rather than read again, which
+    // bench/process_cost.sh's main needs.
+    void leave(int c) { current_ = c; }
+    // Moves past whitespace from the byte the last read left; returns the first
+    // other byte, or END, which the read then leaves in turn.
     int skip_whitespace();
-    // Skips a UTF-8 byte order mark at the very start, as some editors write one.
-    void skip_byte_order_mark();
 
     // The line being read: each line end (LF, CR LF or a lone CR) counts once it is
     // passed, so an end of the file or a failed read right after a line end is still
@@ -166,26 +209,29 @@ public:
 private:
     void keep(int c)
     {
-        // The characters past the first EXCERPT_CHARS all land in the last slot.
-        word_[std::min(word_length_, EXCERPT_CHARS)] = static_cast<char>(c);
-        ++word_length_;
+        // Past the first EXCERPT_CHARS, one more tells that the word is longer.
+        if (word_length_ <= EXCERPT_CHARS) {
+            word_[word_length_] = static_cast<char>(c);
+            ++word_length_;
+        }
     }
-    int next_byte() { return next_ != end_ || refill() ? *next_++ : EOF; }
+    int next_byte() { return next_ != end_ || refill() ? *next_++ : END; }
     bool refill();
 
     std::FILE* stream_;
     unsigned char* next_ = nullptr;
     unsigned char* end_ = nullptr;
+    int current_ = END;
     std::int64_t line_ = 1;
     std::size_t word_length_ = 0;
     std::array<char, EXCERPT_CHARS + 1> word_;
     Buffer& buffer_;
 };
 
-// The members below are inlined into the record loop, so that the cursor stays in
-// registers there: a call would take the cursor's address. Called, refill, the
-// byte order mark and the excerpt cost bench/process_cost.sh's large file 11 %
-// more instructions and main 4,900 more; skip_whitespace called, another 6,000.
+// The members below are inlined into the record loop, so that the cursor can stay
+// in registers there: a call would take the reader's address. Called, refill, start
+// and the excerpt cost bench/process_cost.sh's large file 27 % more instructions
+// and main 7,100 more; skip_whitespace called, main 17,200 more.
 [[gnu::always_inline]] inline bool FileBytes::refill()
 {
     // What follows the bytes that a failed read lost is not the file's text.
@@ -197,46 +243,46 @@ private:
     return next_ != end_;
 }
 
-[[gnu::always_inline]] inline int FileBytes::skip_whitespace()
-{
-    int c = next_byte();
-    if (!is_whitespace(c)) {
-        // The current word goes on, or the file has ended.
-        if (c != EOF) {
-            keep(c);
-        }
-        return c;
-    }
-    do {
-        const int after = next_byte();
-        // A line end is passed once a byte follows it; CR LF is one line end.
-        if (is_line_end(c) && after != EOF && (c == '\n' || after != '\n')) {
-            ++line_;
-        }
-        c = after;
-    } while (is_whitespace(c));
-    // A new word; at the end of the file it is never shown.
-    word_[0] = static_cast<char>(c);
-    word_length_ = 1;
-    return c;
-}
-
-[[gnu::always_inline]] inline void FileBytes::skip_byte_order_mark()
+[[gnu::always_inline]] inline void FileBytes::start()
 {
     // The first read fills the buffer, so it holds the first three bytes unless the file is shorter.
     if (refill() && end_ - next_ >= 3 && next_[0] == 0xEF && next_[1] == 0xBB && next_[2] == 0xBF) {
         next_ += 3;
     }
+    current_ = next_byte();
+}
+
+[[gnu::always_inline]] inline int FileBytes::skip_whitespace()
+{
+    int c = current_;
+    unsigned kind = class_of(c);
+    if (kind < BLANK) {
+        // The current word goes on, or the file has ended.
+        return c;
+    }
+    do {
+        if (next_ == end_ && !refill()) {
+            // The file has ended, or a read failed: c is not passed, so a line end
+            // there stays on the line it ends.
+            return END;
+        }
+        const int after = *next_++;
+        // A line end is passed once a byte follows it; CR LF is one line end.
+        if (kind == LINE_FEED || (kind == CARRIAGE_RETURN && after != '\n')) {
+            ++line_;
+        }
+        c = after;
+        kind = class_of(c);
+    } while (kind >= BLANK);
+    // A new word starts at c.
+    word_length_ = 0;
+    return c;
 }
 
 [[gnu::always_inline]] inline FileBytes::Excerpt FileBytes::excerpt()
 {
-    while (word_length_ <= EXCERPT_CHARS) {
-        const int c = get();
-        if (c == EOF || is_whitespace(c)) {
-            unget(c);
-            break;
-        }
+    while (word_length_ <= EXCERPT_CHARS && current_ != END && !is_whitespace(current_)) {
+        current_ = take(current_);
     }
     Excerpt text{};
     const std::size_t shown = std::min(word_length_, EXCERPT_CHARS);
@@ -304,10 +350,13 @@ bool reject_node(Rejection& rejection, std::int64_t record, std::int32_t node)
 
 // The loader's reading: fills the tables from the file, or stops at the first
 // thing it cannot use and says why in rejection.
-bool fill_tables(FileBytes& bytes, Rejection& rejection)
+// Inlined into load_graph_from, where the reader is a local whose members the
+// compiler can keep in registers; called, with the reader by reference, it costs
+// bench/process_cost.sh's main 5,600 instructions more, past its target.
+[[gnu::always_inline]] inline bool fill_tables(FileBytes& bytes, Rejection& rejection)
 {
     clear_graph();
-    bytes.skip_byte_order_mark();
+    bytes.start();
 
     ReadResult result = read_number(bytes, node_count);
     if (result != ReadResult::number) {
@@ -338,8 +387,11 @@ bool fill_tables(FileBytes& bytes, Rejection& rejection)
         cost_matrix[i][i] = 0;
     }
 
-    // 64 bits, so that counting up to the largest edge_count cannot wrap.
-    for (std::int64_t record = 1; record <= edge_count; ++record) {
+    // 64 bits, so that counting up to the largest edge_count cannot wrap. The count
+    // is read once: the characters a message may show are stored as chars, which
+    // could alias edge_count, so that it would be read again for every record.
+    const std::int64_t records = edge_count;
+    for (std::int64_t record = 1; record <= records; ++record) {
         std::int32_t x = 0;
         std::int32_t y = 0;
         std::int32_t cost = 0;
@@ -366,11 +418,23 @@ bool fill_tables(FileBytes& bytes, Rejection& rejection)
 
 } // namespace
 
+int StreamBytes::take([[maybe_unused]] int c)
+{
+    return stream_byte(stream);
+}
+
+void StreamBytes::leave(int c)
+{
+    if (c != END) {
+        std::ungetc(c, stream);
+    }
+}
+
 int StreamBytes::skip_whitespace()
 {
-    int c = get();
+    int c = stream_byte(stream);
     while (is_whitespace(c)) {
-        c = get();
+        c = stream_byte(stream);
     }
     return c;
 }

@@ -25,9 +25,12 @@ extern std::array<CostRow, TABLE_SLOTS> cost_matrix;
 struct StreamBytes {
     std::FILE* stream;
 
-    int get() { return std::getc(stream); }
-    void unget(int c) { std::ungetc(c, stream); }
-    // Reads past whitespace; returns the first other byte, or EOF.
+    // Takes c, the byte a read stands on, and returns the next: a value past every
+    // byte at the end of the input or after a failed read.
+    int take(int c);
+    // Puts back c, the byte a read stopped at, for whatever reads the stream next.
+    void leave(int c);
+    // Reads past whitespace; returns the first other byte, or what take gives at the end.
     int skip_whitespace();
 };
 
