@@ -163,7 +163,7 @@ function describeGraph(run, joins) {
   const svg = picture.querySelector('svg');
   if (svg) {
     svg.setAttribute('aria-label', words.summary(graph.nodeCount, graph.links.length) +
-      (joins ? words.tree(treeLinks, total) : words.noTree));
+      (joins?.length ? words.tree(treeLinks, total) : words.noTree));
   }
   graphText.textContent = '';
   if (graph.links.length === 0) {

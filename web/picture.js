@@ -25,7 +25,7 @@ const EXACT_NODES = 8;
 // looks as the page's. A style sheet inside the picture would make every redraw restyle the page.
 const PICTURE_STYLE = `
 .hit { stroke: transparent; stroke-width: 9; }
-.line { stroke: #888; stroke-width: 1; }
+.line { stroke: #888; stroke-width: 1.5; }
 .candidate .line { stroke: #c60; stroke-width: 2; stroke-dasharray: 6 4; }
 .tree .line { stroke: #1b4f9c; stroke-width: 4; }
 .picked .line { stroke: #d00; stroke-width: 5; stroke-dasharray: none; }
