@@ -34,6 +34,7 @@ const PICTURE_STYLE = `
 .costs .tree rect { stroke: #1b4f9c; }
 .costs .candidate rect { stroke: #c60; stroke-dasharray: 2 2; }
 .costs text, .node text { font: 13px monospace; text-anchor: middle; dominant-baseline: central; }
+.node text { font-size: 16px; font-weight: bold; }
 .costs .tree text { font-weight: bold; fill: #1b4f9c; }
 .costs .candidate text { fill: #a50; }
 .costs .thin text { fill: #666; }
