@@ -81,6 +81,12 @@ const STATES = [
     await waitsFor(page, 'start-node');
     remove();
   } },
+  { name: 'in Romanian, after the result', reach: async (page) => {
+    await waitsFor(page, 'start-node');
+    await page.select('#language', 'ro');
+    await typeLine(page, '1');
+    await waitsFor(page, 'key');
+  } },
   { name: 'no file', reach: async (page) => {
     await waitsFor(page, 'start-node');
     await page.click('#no-file');
@@ -213,6 +219,10 @@ describe('the page for every person', () => {
     await typeLine(page, '1');
     await waitsFor(page, 'key');
     assert.equal(await status(page), 'press any key to end');
+    // xterm.js's screen-reader mode keeps the dialogue's lines in a tree that a screen reader reads.
+    await waitUntil(page, "the dialogue is not in the terminal's accessibility tree", () =>
+      /nodul de inceput 1.*costul este 4.*arborele de cost minimal 0 3 1 2/s.test(
+        document.querySelector('#terminal .xterm-accessibility-tree')?.textContent));
     await page.keyboard.press('q');
     await waitForState(page, 'ended');
     assert.equal(await status(page), 'ended, exit status 0');
