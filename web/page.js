@@ -55,6 +55,7 @@ const PAGE_WORDS = {
     node: (i) => `nodul ${i}`,
     fixed: {
       intro: 'Arborele parțial de cost minimal al lui Prim, pentru un graf de cel mult 19 noduri: chiar programul, rulat în această pagină.',
+      title: 'arbminim: arborele parțial de cost minimal',
       language: 'Limba',
       run: 'Rulează',
       glossary: 'Cuvintele programului',
