@@ -7,6 +7,7 @@ import globals from 'globals';
 // The names each page script leaves for the ones loaded after it.
 const pageGlobals = {
   Terminal: 'readonly',
+  FitAddon: 'readonly',
   createArbminim: 'readonly',
   LineDiscipline: 'readonly',
   arrangeGraph: 'readonly',
@@ -16,9 +17,11 @@ const pageGlobals = {
   circleOrder: 'readonly',
   circleCrossings: 'readonly',
   WORDS: 'readonly',
+  useStepWords: 'readonly',
   replaySteps: 'readonly',
   stepView: 'readonly',
   stepSentence: 'readonly',
+  startTable: 'readonly',
   showTable: 'readonly',
   showTrace: 'readonly',
   stepsMarkdown: 'readonly',

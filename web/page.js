@@ -1,13 +1,16 @@
 // The page: runs the program in a fresh instance for each run, with arbminim.txt
-// taken from the text area or from a loaded file, shows its exit status, draws
-// the graph when the program asks for the start node, and once the result is
-// printed shows the build step by step (web/steps.js) with its exports.
+// taken from the text area or from a loaded file, says in its status what the
+// program waits for, draws the graph when the program asks for the start node, with
+// a table of its links beside it, and once the result is printed shows the build
+// step by step (web/steps.js) with its exports. Its own words come in English and
+// Romanian; the program's dialogue is the same in both.
 'use strict';
 
 const body = document.body;
 const textArea = document.getElementById('arbminim-txt');
 const noFile = document.getElementById('no-file');
 const picture = document.getElementById('picture');
+const graphText = document.getElementById('graph-text');
 const status = document.getElementById('status');
 const stepBar = document.getElementById('steps');
 const stepText = document.getElementById('step-text');
@@ -15,9 +18,87 @@ const primTable = document.getElementById('prim-table');
 const trace = document.getElementById('trace');
 const playButton = document.getElementById('step-play');
 const speed = document.getElementById('step-speed');
-const term = new Terminal({ cols: 80, rows: 20, fontSize: 14 });
+const languageChoice = document.getElementById('language');
+
+// The page's words in each language; the English of the page's fixed texts is its HTML's.
+const PAGE_WORDS = {
+  en: {
+    starting: 'starting',
+    running: 'running',
+    prompt: (n) => (n > 0 ? `type a start node, 1 to ${n}, then Enter`
+      : 'type a start node, then Enter: the graph is empty, so any answer will do'),
+    key: 'press any key to end',
+    ended: (exitStatus) => `ended, exit status ${exitStatus}`,
+    terminal: "The program's terminal",
+    linksCaption: 'Links and their costs',
+    linkHeadings: ['Link', 'Cost', 'In the tree'],
+    inPass: (pass) => `pass ${pass}`,
+    summary: (n, links) => `The graph: ${n} nodes, ${links} links`,
+    tree: (links, total) => `; the tree: ${links.join(', ')}, total ${total}`,
+    noTree: '; no tree',
+    node: (i) => `node ${i}`,
+  },
+  ro: {
+    starting: 'pornește',
+    running: 'rulează',
+    prompt: (n) => (n > 0 ? `scrieți un nod de început, de la 1 la ${n}, apoi Enter`
+      : 'scrieți un nod de început, apoi Enter: graful este gol, orice răspuns merge'),
+    key: 'apăsați orice tastă pentru a încheia',
+    ended: (exitStatus) => `s-a încheiat, codul de ieșire ${exitStatus}`,
+    terminal: 'Terminalul programului',
+    linksCaption: 'Muchiile și costurile lor',
+    linkHeadings: ['Muchia', 'Costul', 'În arbore'],
+    inPass: (pass) => `pasul ${pass}`,
+    summary: (n, links) => `Graful: ${n} noduri, ${links} muchii`,
+    tree: (links, total) => `; arborele: ${links.join(', ')}, total ${total}`,
+    noTree: '; niciun arbore',
+    node: (i) => `nodul ${i}`,
+    fixed: {
+      intro: 'Arborele parțial de cost minimal al lui Prim, pentru un graf de cel mult 19 noduri: chiar programul, rulat în această pagină.',
+      title: 'arbminim: arborele parțial de cost minimal',
+      language: 'Limba',
+      run: 'Rulează',
+      glossary: 'Cuvintele programului',
+      terms: `<dt lang="ro">nodul de inceput</dt><dd>scrieți numărul lui, apoi Enter</dd>
+<dt lang="ro">costul este</dt><dd>costul total al arborelui</dd>
+<dt lang="ro">arborele de cost minimal</dt><dd>părintele fiecărui nod, pe rând, 0 pentru nodul de început;
+<span lang="ro">0 3 1 2</span> spune că nodul 2 atârnă de 3, 3 de 1, 4 de 2</dd>`,
+      messages: `<dt lang="ro" data-message="ok">ok</dt><dd data-message="ok">arbminim.txt a fost citit</dd>
+<dt lang="ro" data-message="error!!">error!!</dt><dd data-message="error!!">nu există arbminim.txt: graful este gol</dd>
+<dt lang="ro" data-message="graf respins">graf respins</dt><dd data-message="graf respins">ce este greșit, și pe ce
+linie (înregistrările și liniile se numără separat)</dd>
+<dt lang="ro" data-message="nod de inceput invalid">nod de inceput invalid</dt><dd data-message="nod de inceput invalid">nu
+este un nod al grafului: urmează cele valide</dd>
+<dt lang="ro" data-message="nu s-a primit">nu s-a primit niciun nod de inceput valid</dt><dd data-message="nu s-a primit">
+intrarea s-a încheiat fără un nod de început valid</dd>
+<dt lang="ro" data-message="graful nu este conex">graful nu este conex; noduri neatinse</dt><dd
+data-message="graful nu este conex">nodurile acestea nu au fost atinse</dd>`,
+      file: 'Încărcați arbminim.txt dintr-un fișier (sau lăsați unul pe pagină)',
+      example: 'sau rulați un exemplu:',
+      'example-choose': 'alegeți unul',
+      'no-file': 'rulează fără arbminim.txt',
+      legend: `Îngroșat: arborele, cu costurile și pasul (#) în care a intrat fiecare muchie. Întrerupt: cea mai
+ieftină muchie a fiecărui nod din afară spre arbore. Subțire: celelalte muchii (fiecare cost este și în tabelul
+muchiilor). <span class="mark start"></span> nodul de început, <span class="mark outside"></span> în afara arborelui,
+<span class="mark unreached"></span> neatins. La prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi
+mutat cu mouse-ul.`,
+    },
+  },
+};
+let words = PAGE_WORDS.en;
+const fixedTexts = document.querySelectorAll('[data-word]');
+PAGE_WORDS.en.fixed = Object.fromEntries([...fixedTexts].map((element) => [element.dataset.word, element.innerHTML]));
+
+const term = new Terminal({ fontSize: 14, screenReaderMode: true });
 window.term = term;
+const fit = new FitAddon.FitAddon();
+term.loadAddon(fit);
 term.open(document.getElementById('terminal'));
+// Tab and Shift+Tab move the focus out of the terminal, as on the rest of the page, even
+// while the program waits for any key; a tab in pasted text still reaches the line.
+term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
+fit.fit();
+new ResizeObserver(() => fit.fit()).observe(document.getElementById('terminal'));
 
 // A loaded file's bytes, as they are, until the text area is edited.
 let loadedBytes = null;
@@ -87,7 +168,87 @@ function redraw(run) {
   drawPicture(picture, run.graph, view, {
     pick: run.reading ? (node) => pickStartNode(run, node) : null,
     moved: () => redraw(run),
+    name: (node) => words.node(node),
   });
+  describeGraph(run, steps.length > 0 ? steps[run.step].joins : null);
+}
+
+// The drawing's text alternative, from the program's tables: its name sums up the
+// graph and the tree so far, and the table beside it gives every link with its cost.
+function describeGraph(run, joins) {
+  const graph = run.graph;
+  const inTree = new Map((joins || []).map((join) => [[join.node, join.via].sort((a, b) => a - b).join('-'), join.pass]));
+  const treeLinks = (joins || []).map((join) => `${join.via}-${join.node}`);
+  const total = joins?.length ? joins[joins.length - 1].total : 0;
+  const svg = picture.querySelector('svg');
+  if (svg) {
+    svg.setAttribute('aria-label', words.summary(graph.nodeCount, graph.links.length) +
+      (joins?.length ? words.tree(treeLinks, total) : words.noTree));
+  }
+  graphText.textContent = '';
+  if (graph.links.length === 0) {
+    return;
+  }
+  const rows = startTable(graphText, words.linksCaption, words.linkHeadings);
+  for (const link of graph.links) {
+    const row = rows.insertRow();
+    const pass = inTree.get(link.key);
+    row.dataset.link = link.key;
+    if (pass !== undefined) {
+      row.dataset.tree = pass;
+    }
+    for (const text of [`${link.x}-${link.y}`, link.cost, pass === undefined ? '' : words.inPass(pass)]) {
+      row.insertCell().textContent = text;
+    }
+  }
+}
+
+// The status says what the program waits for, from its own calls: waitsFor is
+// 'start-node', 'key' or absent.
+function setStatus(run, text, waitsFor) {
+  if (currentRun !== run) {
+    return;
+  }
+  run.status = [text, waitsFor];
+  status.textContent = typeof text === 'function' ? text() : words[text];
+  if (waitsFor) {
+    body.dataset.waitsFor = waitsFor;
+  } else {
+    delete body.dataset.waitsFor;
+  }
+}
+
+// Shows the key to each of the program's messages it has printed so far.
+const MESSAGES = ['ok', 'error!!', 'graf respins', 'nod de inceput invalid', 'nu s-a primit', 'graful nu este conex'];
+function showMessages(run) {
+  const printed = new TextDecoder().decode(Uint8Array.from(run.printed));
+  run.messages = MESSAGES.filter((message) => printed.includes(message));
+  body.dataset.messages = run.messages.join(',');
+  for (const element of document.querySelectorAll('[data-message]')) {
+    element.classList.toggle('shown', run.messages.includes(element.dataset.message));
+  }
+}
+
+function setLanguage(language) {
+  words = PAGE_WORDS[language];
+  useStepWords(language);
+  document.documentElement.lang = language;
+  languageChoice.value = language;
+  for (const element of fixedTexts) {
+    element.innerHTML = words.fixed[element.dataset.word];
+  }
+  document.getElementById('terminal-box').setAttribute('aria-label', words.terminal);
+  labelStepBar();
+  const run = currentRun;
+  if (run) {
+    setStatus(run, ...run.status);
+    showMessages(run);
+    if (run.steps.length > 0) {
+      showStep(run, run.step);
+    } else {
+      redraw(run);
+    }
+  }
 }
 
 // A node given at the prompt: its number and Enter, typed into the terminal.
@@ -171,26 +332,27 @@ const stepMoves = {
   'step-last': () => Infinity,
 };
 const stepKeys = { ArrowLeft: 'step-back', ArrowRight: 'step-forward', Home: 'step-first', End: 'step-last' };
-const stepTitles = {
-  'step-first': WORDS.first,
-  'step-back': WORDS.back,
-  'step-forward': WORDS.forward,
-  'step-last': WORDS.last,
-};
-for (const [id, title] of Object.entries(stepTitles)) {
-  const button = document.getElementById(id);
-  button.title = title;
-  button.setAttribute('aria-label', title);
-  button.addEventListener('click', () => {
+const stepTitles = { 'step-first': 'first', 'step-back': 'back', 'step-forward': 'forward', 'step-last': 'last' };
+for (const id of Object.keys(stepTitles)) {
+  document.getElementById(id).addEventListener('click', () => {
     stopPlay();
     showStep(currentRun, stepMoves[id](currentRun.step));
   });
 }
-document.getElementById('speed-label').textContent = WORDS.speed;
-for (const [id, label] of Object.entries(WORDS.exports)) {
-  document.getElementById(id).textContent = label;
+
+function labelStepBar() {
+  for (const [id, word] of Object.entries(stepTitles)) {
+    const button = document.getElementById(id);
+    button.title = WORDS[word];
+    button.setAttribute('aria-label', WORDS[word]);
+  }
+  stepBar.setAttribute('aria-label', WORDS.steps);
+  document.getElementById('speed-label').textContent = WORDS.speed;
+  for (const [id, label] of Object.entries(WORDS.exports)) {
+    document.getElementById(id).textContent = label;
+  }
+  playButton.textContent = playTimer ? WORDS.pause : WORDS.play;
 }
-playButton.textContent = WORDS.play;
 playButton.addEventListener('click', () => (playTimer ? stopPlay() : play()));
 speed.addEventListener('input', () => {
   if (playTimer) {
@@ -266,7 +428,8 @@ function startRun() {
     run.reading = false;
     body.dataset.exitStatus = exitStatus;
     body.dataset.state = 'ended';
-    status.textContent = `ended, exit status ${exitStatus}`;
+    setStatus(run, () => words.ended(exitStatus));
+    showMessages(run);
     if (run.steps.length === 0) {
       redraw(run);
     }
@@ -274,9 +437,11 @@ function startRun() {
   term.reset();
   picture.textContent = '';
   clearSteps();
+  graphText.textContent = '';
   delete body.dataset.exitStatus;
   body.dataset.state = 'running';
-  status.textContent = 'running';
+  setStatus(run, 'starting');
+  showMessages(run);
   run.line = new LineDiscipline(term, () => end(130));
   term.focus();
   run.bytes = noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value);
@@ -292,22 +457,31 @@ function startRun() {
       read: (capacity, deliver) => {
         run.graph ||= graphOf(program, run.bytes);
         run.reading = true;
+        showMessages(run);
+        setStatus(run, () => words.prompt(run.graph.nodeCount), 'start-node');
         redraw(run);
         run.line.read(capacity, (bytes) => {
           run.reading = false;
+          setStatus(run, 'running');
           deliver(bytes);
         });
       },
       awaitKey: (done) => {
         run.graph ||= graphOf(program, run.bytes);
         showBuild(run, program);
-        run.line.awaitKey(done);
+        showMessages(run);
+        setStatus(run, 'key', 'key');
+        run.line.awaitKey(() => {
+          setStatus(run, 'running');
+          done();
+        });
       },
     },
   };
   createArbminim(program).then(() => {
     // A run replaced while its program was still loading never starts.
     if (currentRun === run) {
+      setStatus(run, 'running');
       if (run.bytes) {
         program.FS.writeFile('arbminim.txt', run.bytes);
       }
@@ -325,7 +499,9 @@ function loadFile(file) {
       textArea.value = new TextDecoder().decode(loadedBytes);
     }
     noFile.checked = false;
-    startRun();
+    languageChoice.addEventListener('change', () => setLanguage(languageChoice.value));
+setLanguage(navigator.language.toLowerCase().startsWith('ro') ? 'ro' : 'en');
+startRun();
   });
 }
 
@@ -365,4 +541,7 @@ exampleMenu.addEventListener('change', () => {
     startRun();
   }
 });
+
+languageChoice.addEventListener('change', () => setLanguage(languageChoice.value));
+setLanguage(navigator.language.toLowerCase().startsWith('ro') ? 'ro' : 'en');
 startRun();

@@ -25,7 +25,7 @@ const EXACT_NODES = 8;
 // looks as the page's. A style sheet inside the picture would make every redraw restyle the page.
 const PICTURE_STYLE = `
 .hit { stroke: transparent; stroke-width: 9; }
-.line { stroke: #aaa; stroke-width: 1; }
+.line { stroke: #888; stroke-width: 1.5; }
 .candidate .line { stroke: #c60; stroke-width: 2; stroke-dasharray: 6 4; }
 .tree .line { stroke: #1b4f9c; stroke-width: 4; }
 .picked .line { stroke: #d00; stroke-width: 5; stroke-dasharray: none; }
@@ -34,6 +34,7 @@ const PICTURE_STYLE = `
 .costs .tree rect { stroke: #1b4f9c; }
 .costs .candidate rect { stroke: #c60; stroke-dasharray: 2 2; }
 .costs text, .node text { font: 13px monospace; text-anchor: middle; dominant-baseline: central; }
+.node text { font-size: 16px; font-weight: bold; }
 .costs .tree text { font-weight: bold; fill: #1b4f9c; }
 .costs .candidate text { fill: #a50; }
 .costs .thin text { fill: #666; }
@@ -351,7 +352,7 @@ function linkKind(link, step) {
 function buildPicture(container, graph) {
   const size = graph.size;
   const nodes = graph.place;
-  const svg = svgElement('svg', { xmlns: SVG_NS, viewBox: `0 0 ${size} ${size}`, role: 'img' }, container);
+  const svg = svgElement('svg', { xmlns: SVG_NS, viewBox: `0 0 ${size} ${size}` }, container);
   svgElement('rect', { width: size, height: size, fill: '#fff' }, svg);
   const layers = { thin: svgElement('g', {}, svg), candidate: svgElement('g', {}, svg), tree: svgElement('g', {}, svg) };
   const drawn = { svg, layers, links: new Map(), labels: svgElement('g', { class: 'costs' }, svg), nodes: [null] };
@@ -387,7 +388,8 @@ function mark(element, name, present) {
 // Draws the graph (arranged by arrangeGraph) at one step of the tree, or with no tree when step is null.
 // step: { start, inTree[node], pass: Map(link key -> pass), candidates: Set(link key),
 //   picked: link key or null, pickedNode, changed: Set(node), unreached: whether the outside nodes stay so }.
-// actions: { pick(node) while the program reads the start node, or null; moved() after a node is dragged }.
+// actions: { pick(node) while the program reads the start node, or null; moved() after a node is dragged;
+//   name(node), a node's accessible name }.
 function drawPicture(container, graph, step, actions) {
   const n = graph.nodeCount;
   graph.actions = actions;
@@ -406,6 +408,8 @@ function drawPicture(container, graph, step, actions) {
     graph.drawn = buildPicture(container, graph);
   }
   const drawn = graph.drawn;
+  // A picture is an image, but one holding buttons is a group of them.
+  drawn.svg.setAttribute('role', actions.pick ? 'group' : 'img');
   const nodes = graph.place;
   const links = graph.links.map((link) => ({ ...link, kind: linkKind(link, step), a: nodes[link.x], b: nodes[link.y] }));
   for (const link of links) {
@@ -479,9 +483,11 @@ function drawPicture(container, graph, step, actions) {
       kind += ' pickable';
       group.setAttribute('tabindex', '0');
       group.setAttribute('role', 'button');
+      group.setAttribute('aria-label', actions.name(i));
     } else {
       group.removeAttribute('tabindex');
       group.removeAttribute('role');
+      group.removeAttribute('aria-label');
     }
     if (group.getAttribute('class') !== kind) {
       group.setAttribute('class', kind);

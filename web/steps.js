@@ -6,8 +6,10 @@
 // pick one: each pick is select_nearest's.
 'use strict';
 
-// Every word the steps show, in one place, for a translation.
+// Every word the steps show, in one place: English here, Romanian in STEP_WORDS.ro.
 const WORDS = {
+  steps: 'Steps',
+  tableCaption: "Prim's table at this step",
   first: 'First step',
   back: 'Step back',
   forward: 'Step forward',
@@ -54,6 +56,64 @@ const WORDS = {
   markdownPass: (pass) => `## After pass ${pass}`,
   capital: (text) => text[0].toUpperCase() + text.slice(1),
 };
+
+const STEP_WORDS = {
+  en: { ...WORDS },
+  ro: {
+    steps: 'Pași',
+    tableCaption: 'Tabelul lui Prim la acest pas',
+    first: 'Primul pas',
+    back: 'Un pas înapoi',
+    forward: 'Un pas înainte',
+    last: 'Ultimul pas',
+    play: 'Redă',
+    pause: 'Pauză',
+    speed: 'Viteza',
+    exports: {
+      'export-svg': 'Desenul ca SVG',
+      'export-png': 'Desenul ca PNG',
+      'export-steps': 'Pașii ca Markdown',
+      'export-graph': 'Graful ca arbminim.txt',
+    },
+    stepOf: (step, count) => `Pasul ${step} din ${count - 1}`,
+    headings: ['Nodul', 'În arbore', 'Cel mai apropiat nod din arbore', 'Costul', 'Părintele'],
+    traceHeadings: ['Pasul', 'Nodul', 'Prin', 'Costul', 'Totalul'],
+    yes: 'da',
+    no: 'nu',
+    noLink: 'nicio muchie',
+    none: '-',
+    nodes: (nodes) =>
+      nodes.length === 1 ? `nodul ${nodes[0]}` : `nodurile ${nodes.slice(0, -1).join(', ')} și ${nodes[nodes.length - 1]}`,
+    seed: (start) =>
+      `Început: arborele este doar nodul ${start}; fiecare alt nod arată spre nodul ${start}, ` +
+      'cu costul muchiei spre el, unde există una.',
+    picked: (pass, node, cost, via) => `Pasul ${pass}: nodul ${node} este cel mai ieftin din afara arborelui, costul ${cost} prin nodul ${via}.`,
+    tie: (nodes, cost) =>
+      `${WORDS.capital(WORDS.nodes(nodes))} costă ${nodes.length === 2 ? 'amândouă' : 'toate'} ${cost}: se ia numărul cel mai mic.`,
+    noneLeft: (pass, outside) =>
+      `Pasul ${pass}: nicio muchie nu iese din arbore, deci construcția se încheie; ${WORDS.nodes(outside)} ` +
+      `${outside.length === 1 ? 'rămâne neatins' : 'rămân neatinse'}.`,
+    joined: (node, via, total) => `Nodul ${node} intră în arbore prin nodul ${via}; totalul este acum ${total}.`,
+    repointed: (node, via, cost, before, beforeVia) =>
+      before === null
+        ? `Nodul ${node} se leagă acum prin nodul ${via} cu costul ${cost}; nu avea nicio muchie spre arbore.`
+        : `Nodul ${node} se leagă acum prin nodul ${via} cu costul ${cost} în loc de ${before} prin nodul ${beforeVia}.`,
+    kept: (node, keeps, via, cost) =>
+      `Nodul ${node} păstrează nodul ${keeps}: prin nodul ${via} costă la fel, ${cost}, și rămâne nodul mai vechi.`,
+    unchanged: (node) => `Niciun nod din afară nu este mai ieftin prin nodul ${node}.`,
+    traceLine: (pass, node, via, cost, total) => `Pasul ${pass}: nodul ${node} prin nodul ${via}, costul ${cost}, totalul ${total}`,
+    mismatch: 'Pașii nu se încheie cu arborele tipărit de program.',
+    markdownTitle: (start) => `# Pașii lui Prim de la nodul ${start}`,
+    markdownStart: '## Început',
+    markdownPass: (pass) => `## După pasul ${pass}`,
+    capital: (text) => text[0].toUpperCase() + text.slice(1),
+  },
+};
+
+// The steps' words become those of the language, 'en' or 'ro'.
+function useStepWords(language) {
+  Object.assign(WORDS, STEP_WORDS[language]);
+}
 
 // The program's tables as they stand: per node its nearest tree node, the cost of
 // that link (null in the tree or with no link) and its parent; and the total.
@@ -193,25 +253,34 @@ function setData(element, key, value) {
   }
 }
 
+// Empties a table and gives it its caption and a row of column headings; gives its body.
+function startTable(table, caption, headings) {
+  table.textContent = '';
+  table.createCaption().textContent = caption;
+  const head = table.createTHead().insertRow();
+  for (const heading of headings) {
+    const cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = heading;
+    head.appendChild(cell);
+  }
+  return table.createTBody();
+}
+
 // Fills #prim-table with the step's rows, made once for a graph and then changed in place.
 function showTable(table, steps, index) {
   const step = steps[index];
   const changed = changedNodes(steps, index);
   const before = index > 0 ? steps[index - 1].rows : null;
   if (table.rows.length !== step.rows.length) {
-    table.textContent = '';
-    const head = table.createTHead().insertRow();
-    for (const heading of WORDS.headings) {
-      const cell = document.createElement('th');
-      cell.textContent = heading;
-      head.appendChild(cell);
-    }
-    const body = table.createTBody();
+    const body = startTable(table, '', WORDS.headings);
     for (let i = 1; i < step.rows.length; i++) {
       const tr = body.insertRow();
       WORDS.headings.forEach(() => tr.insertCell());
     }
   }
+  setCell(table.caption, WORDS.tableCaption, '');
+  [...table.tHead.rows[0].cells].forEach((cell, c) => setCell(cell, WORDS.headings[c], ''));
   for (let i = 1; i < step.rows.length; i++) {
     const row = step.rows[i];
     const tr = table.rows[i];
