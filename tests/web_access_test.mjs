@@ -10,21 +10,31 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { assertCleanAndClose, launchBrowser, openPage, screenText, site, typeLine, waitForState, waitUntil }
-  from './web_page_session.mjs';
+import {
+  assertCleanAndClose, openPage, screenText, serveSite, site, startBrowser, stopBrowser, typeLine, waitForState,
+  waitUntil,
+} from './web_browser.mjs';
 
 const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const screenshots = path.join(site, '..', 'screenshots');
 
-let chromium;
+// Served over HTTP, since axe-core reads the style sheets, which a page from disk may not.
+let server;
 
 before(async () => {
-  chromium = await launchBrowser();
+  await startBrowser();
+  server = await serveSite();
 });
 
 after(async () => {
-  await chromium?.close();
+  server?.close();
+  await stopBrowser();
 });
+
+// The page in English unless asked otherwise, ready once its document is.
+function openAccessPage(options = {}) {
+  return openPage(server.url, { language: 'en-GB', loaded: 'domcontentloaded', ...options });
+}
 
 function waitsFor(page, what) {
   return waitUntil(page, `the program does not wait for ${what}`, (w) => document.body.dataset.waitsFor === w, what);
@@ -148,19 +158,19 @@ const EXAMPLE_TREE = 'The graph: 4 nodes, 5 links; the tree: 1-3, 3-2, 2-4, tota
 
 describe('the page for every person', () => {
   test('Tab and Shift+Tab go round the page, in and out of the terminal, also in the final wait', async () => {
-    const page = await openPage(chromium);
+    const page = await openAccessPage();
     await waitsFor(page, 'start-node');
     assert.equal(await focused(page), 'terminal');
     assert.ok(await focusMarked(page), 'the terminal shows its focus');
     // At the prompt each node of the drawing is a button.
-    const forward = ['run', 'arbminim-txt', 'file', 'no-file', 'node 1', 'node 2', 'node 3', 'node 4',
+    const forward = ['run', 'arbminim-txt', 'file', 'example', 'no-file', 'node 1', 'node 2', 'node 3', 'node 4',
       'export-svg', 'export-png', 'export-steps', 'export-graph', 'BODY', 'language', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
     // Backwards, the focus goes from the page's first control to its last.
     const backward = [...forward].reverse().slice(1).filter((stop) => stop !== 'BODY').concat('terminal');
     assert.deepEqual(await tabPath(page, 'Shift+Tab', backward.length), backward);
     // Enter on a node gives it as the start node; in the final wait Tab leaves the terminal and ends nothing.
-    await tabPath(page, 'Tab', 7);
+    await tabPath(page, 'Tab', 8);
     assert.equal(await focused(page), 'node 3');
     await page.keyboard.press('Enter');
     await waitsFor(page, 'key');
@@ -178,12 +188,12 @@ describe('the page for every person', () => {
   });
 
   test('the step bar and its slider are reached and used by keyboard', async () => {
-    const page = await openPage(chromium);
+    const page = await openAccessPage();
     await waitsFor(page, 'start-node');
     await typeLine(page, '1');
     await waitsFor(page, 'key');
-    const path = await tabPath(page, 'Tab', 9);
-    assert.deepEqual(path.slice(4), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
+    const path = await tabPath(page, 'Tab', 10);
+    assert.deepEqual(path.slice(5), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
     await page.keyboard.press('Home');
     await waitUntil(page, 'Home on the step bar goes to the first step', () => document.body.dataset.step === '0');
     await page.keyboard.press('Enter');
@@ -194,7 +204,7 @@ describe('the page for every person', () => {
   });
 
   test('a tab in pasted text goes into the line, where a typed Tab leaves the terminal', async () => {
-    const page = await openPage(chromium);
+    const page = await openAccessPage();
     await waitsFor(page, 'start-node');
     const before = await cursorX(page);
     await page.evaluate(() => window.term.paste('\t'));
@@ -204,7 +214,7 @@ describe('the page for every person', () => {
   });
 
   test('the status, a live region, says what the program waits for at each phase', async () => {
-    const page = await openPage(chromium);
+    const page = await openAccessPage();
     assert.deepEqual(await page.$eval('#status', (element) => [element.getAttribute('role'), element.getAttribute('aria-live')]),
       ['status', 'polite']);
     await waitsFor(page, 'start-node');
@@ -239,7 +249,7 @@ describe('the page for every person', () => {
   });
 
   test("the drawing's name and table of links come from the program's tables", async () => {
-    const page = await openPage(chromium);
+    const page = await openAccessPage();
     await waitsFor(page, 'start-node');
     const picture = () => page.$eval('#picture svg', (svg) => [svg.getAttribute('role'), svg.getAttribute('aria-label')]);
     assert.deepEqual(await picture(), ['group', 'The graph: 4 nodes, 5 links; no tree']);
@@ -258,7 +268,7 @@ describe('the page for every person', () => {
   });
 
   test("the page's words follow the browser's language and the switch; the dialogue stays Romanian", async () => {
-    const page = await openPage(chromium, { language: 'ro-RO' });
+    const page = await openAccessPage({ language: 'ro-RO' });
     await waitsFor(page, 'start-node');
     const words = () => page.evaluate(() => [document.documentElement.lang, document.getElementById('run').textContent,
       document.getElementById('status').textContent, document.getElementById('terminal').lang]);
@@ -286,7 +296,7 @@ describe('the page for every person', () => {
   ];
   for (const screen of SCREENS) {
     test(`at ${screen.name} nothing scrolls sideways or is cut off, and the terminal fills its box`, async () => {
-      const page = await openPage(chromium, {
+      const page = await openAccessPage({
         viewport: screen.viewport,
         prepare: (p) => p.evaluateOnNewDocument(() => {
           window.layoutShift = 0;
@@ -348,7 +358,7 @@ describe('the page for every person', () => {
   }
 
   test('every line and ring of the drawing keeps a contrast of 3:1 against its background', async () => {
-    const page = await openPage(chromium);
+    const page = await openAccessPage();
     await waitsFor(page, 'start-node');
     await typeLine(page, '1');
     await waitsFor(page, 'key');
@@ -388,7 +398,7 @@ describe('the page for every person', () => {
   });
 
   test('dark mode keeps axe-core content; print gives the drawing and the tables without the controls', async () => {
-    const page = await openPage(chromium, {
+    const page = await openAccessPage({
       prepare: (p) => p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]),
     });
     await waitsFor(page, 'start-node');
@@ -414,7 +424,7 @@ describe('the page for every person', () => {
   test('axe-core finds no violation of WCAG 2.1 A and AA in any state of a run', async () => {
     const found = {};
     for (const state of STATES) {
-      const page = await openPage(chromium);
+      const page = await openAccessPage();
       await state.reach(page);
       found[state.name] = await axeViolations(page);
       console.log(`axe, ${state.name}: ${found[state.name].length} violations`);

@@ -4,7 +4,8 @@
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -34,11 +35,39 @@ export async function stopBrowser() {
   rmSync(profile, { recursive: true, force: true });
 }
 
+// Serves the site from a plain static web server on the loopback address, as any
+// static server would; returns its address and a function that stops it.
+export async function serveSite() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const server = createServer((request, response) => {
+    try {
+      const name = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
+      const body = readFileSync(name);
+      response.writeHead(200, { 'Content-Type': types[path.extname(name)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
 // Opens the page, from disk unless another address of the site is given, with its
 // errors and outside requests collected; the caller checks them with assertCleanAndClose.
-export async function openPage(base = siteUrl) {
+// Options: the viewport; the browser's language; prepare(page), called before the
+// page is loaded; and loaded, the event the opening waits for.
+export async function openPage(base = siteUrl,
+  { viewport = { width: 1240, height: 660 }, language, prepare, loaded = 'load' } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1240, height: 660 });
+  await page.setViewport(viewport);
+  if (language) {
+    await page.evaluateOnNewDocument((lang) => {
+      Object.defineProperty(navigator, 'language', { get: () => lang });
+      Object.defineProperty(navigator, 'languages', { get: () => [lang] });
+    }, language);
+  }
   page.problems = [];
   page.on('pageerror', (error) => page.problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -56,7 +85,8 @@ export async function openPage(base = siteUrl) {
       request.abort();
     }
   });
-  await page.goto(base + 'index.html');
+  await prepare?.(page);
+  await page.goto(base + 'index.html', { waitUntil: loaded });
   return page;
 }
 
@@ -86,6 +116,18 @@ export function screen(page) {
   });
 }
 
+// The terminal's whole buffer as text, trailing blank lines left off.
+export function screenText(page) {
+  return page.evaluate(() => {
+    const buffer = window.term.buffer.active;
+    const lines = [];
+    for (let y = 0; y < buffer.length; y++) {
+      lines.push(buffer.getLine(y).translateToString(true));
+    }
+    return lines.join('\n').trimEnd();
+  });
+}
+
 export function waitForState(page, state) {
   return waitUntil(page, `the run did not become ${state}`, (s) => document.body.dataset.state === s, state);
 }
@@ -104,8 +146,8 @@ export function waitForScreenLine(page, text) {
 
 export function waitForPrompt(page) {
   return waitUntil(page, 'no prompt', () => {
-    const buffer = window.term.buffer.active;
-    return buffer.getLine(buffer.cursorY).translateToString(true).endsWith('nodul de inceput ');
+    const buffer = window.term?.buffer.active;
+    return buffer?.getLine(buffer.baseY + buffer.cursorY).translateToString(true).endsWith('nodul de inceput ');
   });
 }
 

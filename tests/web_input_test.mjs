@@ -48,15 +48,17 @@ async function endRun(page) {
 
 // Each case edits the start-node line of the example's run; `line` is what the screen then
 // shows (cursor at its end), and Enter hands the edited line to the program, which starts from `node`.
+// Characters beyond the keyboard come as a paste: in screen-reader mode xterm.js takes
+// them from an input method's composition or a paste, not from a bare text insertion.
 const editing = [
   { name: 'a typed blank is echoed as a blank', keys: ['1 2'], line: `${PROMPT}1 2`, node: 1 },
   { name: 'Backspace after a control character shown as ^A erases both cells', keys: ['3', { control: 'a' }, 'Backspace'],
     line: `${PROMPT}3`, node: 3 },
-  { name: 'Backspace after a wide character erases both its cells', keys: ['3中', 'Backspace'], line: `${PROMPT}3`,
-    node: 3 },
-  { name: 'Backspace after a character outside the BMP erases the one cell it took', keys: ['3\u{1F600}', 'Backspace'],
+  { name: 'Backspace after a wide character erases both its cells', keys: ['3', { paste: '中' }, 'Backspace'],
     line: `${PROMPT}3`, node: 3 },
-  { name: 'Ctrl-U erases every cell of the line', keys: ['4中', { control: 'a' }, { control: 'u' }, '1'],
+  { name: 'Backspace after a character outside the BMP erases the one cell it took',
+    keys: ['3', { paste: '\u{1F600}' }, 'Backspace'], line: `${PROMPT}3`, node: 3 },
+  { name: 'Ctrl-U erases every cell of the line', keys: ['4', { paste: '中' }, { control: 'a' }, { control: 'u' }, '1'],
     line: `${PROMPT}1`, node: 1 },
   { name: 'Ctrl-W erases the word before the cursor, and the blanks after it', keys: ['3 12 ', { control: 'w' }],
     line: `${PROMPT}3 `, node: 3 },

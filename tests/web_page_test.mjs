@@ -7,14 +7,13 @@
 // Screenshots of the example and of a complete graph go to ARBMINIM_SITE/../screenshots.
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, control, exitStatus, openPage, screen, site, startBrowser, stopBrowser, typeLine, waitForPrompt,
-  waitForScreenLine, waitForState, waitUntil,
+  assertCleanAndClose, control, exitStatus, openPage, screen, serveSite, site, startBrowser, stopBrowser, typeLine,
+  waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
 import { outerplanarLinks, seededRandom } from './random_graphs.mjs';
@@ -80,21 +79,9 @@ describe('the web page', () => {
   });
 
   test('served by a plain static web server, the page runs the same', async () => {
-    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-    const server = createServer((request, response) => {
-      try {
-        const name = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname));
-        const body = readFileSync(name);
-        response.writeHead(200, { 'Content-Type': types[path.extname(name)] ?? 'application/octet-stream' });
-        response.end(body);
-      } catch {
-        response.writeHead(404);
-        response.end();
-      }
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const server = await serveSite();
     try {
-      const page = await openPage(`http://127.0.0.1:${server.address().port}/`);
+      const page = await openPage(server.url);
       await waitForPrompt(page);
       await typeLine(page, '1');
       await waitForScreenLine(page, EXAMPLE_RESULT[3]);

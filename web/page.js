@@ -166,7 +166,7 @@ function redraw(run) {
   const steps = run.steps;
   const view = steps.length > 0 ? stepView(steps, run.step) : null;
   drawPicture(picture, run.graph, view, {
-    pick: run.reading ? (node) => pickStartNode(run, node) : null,
+    pick: run.asking ? (node) => pickStartNode(run, node) : null,
     moved: () => redraw(run),
     name: (node) => words.node(node),
   });
@@ -185,20 +185,33 @@ function describeGraph(run, joins) {
     svg.setAttribute('aria-label', words.summary(graph.nodeCount, graph.links.length) +
       (joins?.length ? words.tree(treeLinks, total) : words.noTree));
   }
-  graphText.textContent = '';
-  if (graph.links.length === 0) {
-    return;
-  }
-  const rows = startTable(graphText, words.linksCaption, words.linkHeadings);
-  for (const link of graph.links) {
-    const row = rows.insertRow();
-    const pass = inTree.get(link.key);
-    row.dataset.link = link.key;
-    if (pass !== undefined) {
-      row.dataset.tree = pass;
+  // The table is made once for each graph and language; a step changes only the cells of its passes.
+  if (run.linkRows?.words !== words) {
+    graphText.textContent = '';
+    run.linkRows = { words, rows: new Map() };
+    if (graph.links.length === 0) {
+      return;
     }
-    for (const text of [`${link.x}-${link.y}`, link.cost, pass === undefined ? '' : words.inPass(pass)]) {
-      row.insertCell().textContent = text;
+    const rows = startTable(graphText, words.linksCaption, words.linkHeadings);
+    for (const link of graph.links) {
+      const row = rows.insertRow();
+      row.dataset.link = link.key;
+      for (const text of [`${link.x}-${link.y}`, link.cost, '']) {
+        row.insertCell().textContent = text;
+      }
+      run.linkRows.rows.set(link.key, row);
+    }
+  }
+  for (const [key, row] of run.linkRows.rows) {
+    const pass = inTree.get(key);
+    const shown = pass === undefined ? '' : words.inPass(pass);
+    if (row.cells[2].textContent !== shown) {
+      row.cells[2].textContent = shown;
+      if (pass === undefined) {
+        delete row.dataset.tree;
+      } else {
+        row.dataset.tree = pass;
+      }
     }
   }
 }
@@ -210,7 +223,11 @@ function setStatus(run, text, waitsFor) {
     return;
   }
   run.status = [text, waitsFor];
-  status.textContent = typeof text === 'function' ? text() : words[text];
+  // Set only when it changes, so that a screen reader does not hear the same words again.
+  const said = typeof text === 'function' ? text() : words[text];
+  if (status.textContent !== said) {
+    status.textContent = said;
+  }
   if (waitsFor) {
     body.dataset.waitsFor = waitsFor;
   } else {
@@ -219,10 +236,15 @@ function setStatus(run, text, waitsFor) {
 }
 
 // Shows the key to each of the program's messages it has printed so far.
+// Only the output since the last look is searched, from far enough back to find a
+// message that it cuts: a pasted stream of wrong answers prints thousands of messages.
 const MESSAGES = ['ok', 'error!!', 'graf respins', 'nod de inceput invalid', 'nu s-a primit', 'graful nu este conex'];
+const LONGEST_MESSAGE = Math.max(...MESSAGES.map((message) => message.length));
 function showMessages(run) {
-  const printed = new TextDecoder().decode(Uint8Array.from(run.printed));
-  run.messages = MESSAGES.filter((message) => printed.includes(message));
+  const from = Math.max(0, run.searched - LONGEST_MESSAGE);
+  const printed = new TextDecoder().decode(Uint8Array.from(run.printed.slice(from)));
+  run.searched = run.printed.length;
+  run.messages = MESSAGES.filter((message) => run.messages.includes(message) || printed.includes(message));
   body.dataset.messages = run.messages.join(',');
   for (const element of document.querySelectorAll('[data-message]')) {
     element.classList.toggle('shown', run.messages.includes(element.dataset.message));
@@ -292,6 +314,7 @@ function clearSteps() {
 // The program has printed its result: its build, replayed step by step, ending at the last step.
 function showBuild(run, program) {
   run.reading = false;
+  run.asking = false;
   run.steps = replaySteps(program, run.graph);
   if (run.steps.length > 0) {
     run.matches = stepsMatchPrinted(run.steps, new TextDecoder().decode(Uint8Array.from(run.printed)));
@@ -418,7 +441,8 @@ function startRun() {
   if (currentRun) {
     currentRun.line.detach();
   }
-  const run = { steps: [], step: 0, printed: [], graph: null, reading: false };
+  const run = { steps: [], step: 0, printed: [], searched: 0, messages: [], graph: null, reading: false,
+    asking: false };
   currentRun = run;
   const end = (exitStatus) => {
     if (currentRun !== run) {
@@ -426,6 +450,7 @@ function startRun() {
     }
     run.line.detach();
     run.reading = false;
+    run.asking = false;
     body.dataset.exitStatus = exitStatus;
     body.dataset.state = 'ended';
     setStatus(run, () => words.ended(exitStatus));
@@ -459,7 +484,12 @@ function startRun() {
         run.reading = true;
         showMessages(run);
         setStatus(run, () => words.prompt(run.graph.nodeCount), 'start-node');
-        redraw(run);
+        // Drawn once, when the start node is first asked for: a click on a node
+        // gives it while a read waits, however many times the prompt comes again.
+        if (!run.asking) {
+          run.asking = true;
+          redraw(run);
+        }
         run.line.read(capacity, (bytes) => {
           run.reading = false;
           setStatus(run, 'running');
