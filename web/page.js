@@ -37,6 +37,9 @@ const PAGE_WORDS = {
     tree: (links, total) => `; the tree: ${links.join(', ')}, total ${total}`,
     noTree: '; no tree',
     node: (i) => `node ${i}`,
+    pastedText: 'the pasted text',
+    typedText: 'the text',
+    tooBig: (what, bytes) => `${what}: ${bytes} bytes, too big to show here. Edit it elsewhere and load it again.`,
   },
   ro: {
     starting: 'pornește',
@@ -53,6 +56,10 @@ const PAGE_WORDS = {
     tree: (links, total) => `; arborele: ${links.join(', ')}, total ${total}`,
     noTree: '; niciun arbore',
     node: (i) => `nodul ${i}`,
+    pastedText: 'textul lipit',
+    typedText: 'textul',
+    tooBig: (what, bytes) => `${what}: ${bytes} octeți, prea mare pentru a fi arătat aici. ` +
+      'Modificați-l în altă parte și încărcați-l din nou.',
     fixed: {
       intro: 'Arborele parțial de cost minimal al lui Prim, pentru un graf de cel mult 19 noduri: chiar programul, rulat în această pagină.',
       title: 'arbminim: arborele parțial de cost minimal',
@@ -110,16 +117,17 @@ textArea.addEventListener('input', () => {
 // A graph bigger than this is kept out of the text area, which then only says what it holds:
 // Chromium takes 20 s to lay out a text area of 10 MB (0.1 s for 64 KB), where the program reads it in 0.2 s.
 const SHOWN_BYTES = 65536;
+// what: the file's name, or the words for text pasted or typed into the area.
 function keepOutOfTextArea(bytes, what) {
   loadedBytes = bytes;
   textArea.value = '';
-  textArea.placeholder = `${what}: ${bytes.length} bytes, too big to show here. Edit it elsewhere and load it again.`;
+  textArea.placeholder = words.tooBig(what, bytes.length);
 }
 textArea.addEventListener('paste', (event) => {
   const text = event.clipboardData.getData('text');
   if (text.length > SHOWN_BYTES) {
     event.preventDefault();
-    keepOutOfTextArea(new TextEncoder().encode(text), 'the pasted text');
+    keepOutOfTextArea(new TextEncoder().encode(text), words.pastedText);
   }
 });
 
@@ -436,7 +444,7 @@ document.getElementById('export-graph').addEventListener('click', () => {
 function startRun() {
   // Before anything that lays the page out, the focus included.
   if (!loadedBytes && textArea.value.length > SHOWN_BYTES) {
-    keepOutOfTextArea(new TextEncoder().encode(textArea.value), 'the text');
+    keepOutOfTextArea(new TextEncoder().encode(textArea.value), words.typedText);
   }
   if (currentRun) {
     currentRun.line.detach();
