@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +20,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -391,20 +393,85 @@ bool TerminalSession::wait_for_key_mode() const
     return true;
 }
 
+namespace {
+
+// The first field of /proc/PID/syscall (proc(5)): the number of the system call in
+// which the task is blocked, -1 when it is blocked outside one, "running" while it
+// runs; nullopt when the file cannot be read.
+std::optional<std::string> current_call(pid_t pid)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    std::string first_field;
+    if (!(file >> first_field)) {
+        return std::nullopt;
+    }
+    return first_field;
+}
+
+// The number that /proc/PID/syscall shows for a task blocked in select, learned from
+// a child that sits in select: under qemu-user the file shows the host's call in the
+// host's numbering, which no header of the emulated machine gives, and the C library
+// may serve select by another call, as glibc does by pselect6. nullopt when it cannot
+// be learned.
+std::optional<std::string> select_call_number()
+{
+    int ready[2];
+    if (pipe(ready) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        const char started = 's';
+        (void)!write(ready[1], &started, 1);
+        close(ready[1]);
+        for (;;) {
+            timeval long_wait{60, 0};
+            select(0, nullptr, nullptr, nullptr, &long_wait);
+        }
+    }
+    close(ready[1]);
+    char started = 0;
+    const bool child_started = child > 0 && read(ready[0], &started, 1) == 1;
+    close(ready[0]);
+    std::optional<std::string> number;
+    const auto deadline = Clock::now() + PATIENCE;
+    while (child_started && Clock::now() < deadline) {
+        number = current_call(child);
+        // Past its report the child blocks in nothing but select.
+        if (!number || (*number != "running" && *number != "-1")) {
+            break;
+        }
+        number.reset();
+        std::this_thread::sleep_for(1ms);
+    }
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return number;
+}
+
+} // namespace
+
 bool TerminalSession::wait_for_rest_of_key() const
 {
-    const std::string wchan_file = "/proc/" + std::to_string(pid_) + "/wchan";
+    const std::optional<std::string> select_number = select_call_number();
     const auto deadline = Clock::now() + PATIENCE;
     for (;;) {
         int unread = 0;
         if (ioctl(slave_, FIONREAD, &unread) != 0) {
             throw std::runtime_error(std::string("FIONREAD: ") + std::strerror(errno));
         }
-        // The kernel function the program sleeps in: Linux's select and poll sleep in
-        // poll_schedule_timeout, also under qemu-user, whose select is the host's.
-        std::string sleeping_in;
-        std::ifstream(wchan_file) >> sleeping_in;
-        if (unread == 0 && sleeping_in.starts_with("poll_schedule_timeout")) {
+        if (unread == 0 && !select_number) {
+            // Where no task's call can be seen, the rest comes after a pause short of
+            // the program's 100 ms gap: a weaker check, which a program that does not
+            // wait at all still fails.
+            std::cerr << "note: /proc/PID/syscall cannot be read here; the rest of the key follows a 20 ms pause\n";
+            std::this_thread::sleep_for(20ms);
+            return true;
+        }
+        if (unread == 0 && current_call(pid_) == select_number) {
             return true;
         }
         if (Clock::now() > deadline) {

@@ -94,18 +94,44 @@ TEST_F(Terminal, WholeDialogueAppearsAndWaitsForAKey)
     EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n");
 }
 
-TEST_F(Terminal, KeyComesFromTheTerminalWhenStandardInputIsAFile)
+// A start node read from a file, with the key still to come from the terminal.
+struct AnswerFromAFileCase {
+    const char* name;
+    std::optional<std::string> graph;
+    std::string screen;
+    int exit_status;
+};
+
+void PrintTo(const AnswerFromAFileCase& c, std::ostream* os)
 {
-    const WorkFolder folder(EXAMPLE);
+    *os << c.name;
+}
+
+class AnswerFromAFileTest : public TerminalTest, public testing::WithParamInterface<AnswerFromAFileCase> {};
+
+TEST_P(AnswerFromAFileTest, KeyComesFromTheTerminal)
+{
+    const AnswerFromAFileCase& c = GetParam();
+    const WorkFolder folder(c.graph);
     TerminalSession session(folder, folder.add_file("start", "1\n"));
-    // Nothing typed ended the prompt's line on the screen, so the result starts a line of its own.
-    ASSERT_TRUE(session.wait_for_screen(
-        CLEAR + "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 "))
-        << session.screen();
+    ASSERT_TRUE(session.wait_for_screen(CLEAR + c.screen)) << session.screen();
     // That it does not end by itself, so a fixed bound.
     EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
-    press_key_and_expect_clean_end(session, "k", 0);
+    press_key_and_expect_clean_end(session, "k", c.exit_status);
 }
+
+// Nothing typed ended the prompt's line on the screen, so the result starts a line of its own.
+const AnswerFromAFileCase ANSWER_FROM_A_FILE_CASES[] = {
+    AnswerFromAFileCase{"example", EXAMPLE,
+                        "ok\r\nnodul de inceput \r\ncostul este 4\r\narborele de cost minimal 0 3 1 2 ", 0},
+    AnswerFromAFileCase{"missing_file", std::nullopt,
+                        "error!!nodul de inceput \r\ncostul este 0\r\narborele de cost minimal ", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Terminal, AnswerFromAFileTest, testing::ValuesIn(ANSWER_FROM_A_FILE_CASES),
+                         [](const testing::TestParamInfo<AnswerFromAFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // With the dialogue going to a file, nothing is shown, so the screen is left alone
 // and there is no key to wait for, though a terminal is there.
