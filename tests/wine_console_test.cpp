@@ -2,13 +2,14 @@
 // the run a user makes, on a real pseudo-terminal, from the prompt to the key.
 //
 // Wine draws its console on the terminal with control sequences of its own, so the
-// test follows them on a model of the screen before comparing. Shift alone, for
-// which a terminal sends nothing, and earlier output in the same console come from
-// console_helper.exe, which runs arbminim.exe in its own console. What Wine cannot
-// show is not tested here: the screen buffer's colours after the clear; Ctrl-C as
-// a key, since Wine turns a typed Ctrl-C into a control event even with processed
-// input off, where Windows queues it as a key; and the control events for
-// Ctrl-Break, closing the window, logoff and shutdown, which have no terminal
+// test follows them on a model of the screen before comparing. What a terminal
+// cannot send or show comes from console_helper.exe, which runs arbminim.exe in its
+// own console: a modifier or lock key alone, a Ctrl-C that the console queues as a
+// key, earlier output in colours of its own, and a report of the screen buffer's
+// colours and of control events. What Wine cannot show is not tested here: a Ctrl-C
+// typed on the terminal as a key, since Wine turns it into a control event even
+// with processed input off, where Windows queues it as a key; and the control events
+// for Ctrl-Break, closing the window, logoff and shutdown, which have no terminal
 // counterpart. Nor the exit status after a Ctrl-C event: Wine's default handler
 // ends a program with status 0 (a program that only sleeps gets the same), where
 // Windows's ends it with STATUS_CONTROL_C_EXIT.
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -215,21 +217,49 @@ TEST_F(WineConsole, CtrlCEventInTheWaitEndsTheLine)
     EXPECT_TRUE(wait_for_rendered_end(session, results + "\n")) << "the line was left open";
 }
 
-// A modifier alone is no key press; the character key after it ends the wait.
-TEST_F(WineConsole, ShiftAloneLeavesTheWaitGoingOnAndTheNextKeyEndsIt)
+// A modifier or lock key alone is no key press; the character key after it ends the wait.
+class ModifierAloneTest : public TerminalTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ModifierAloneTest, LeavesTheWaitGoingOnAndTheNextKeyEndsIt)
 {
     const WorkFolder folder(EXAMPLE);
-    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, through_helper({"--shift"}));
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_helper({"--key", GetParam()}));
     ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "1\r"));
     const std::string results = "costul este 4\narborele de cost minimal 0 3 1 2 ";
     ASSERT_TRUE(wait_for_rendered_end(session, results)) << rendered(session.screen());
-    ASSERT_TRUE(wait_for_the_wait(folder)) << "the wait did not begin, or did not read the Shift";
-    // That the Shift, read already, does not end the program: a fixed bound by nature.
-    EXPECT_FALSE(session.wait_for_exit(1s).has_value()) << "Shift alone ended the wait";
+    ASSERT_TRUE(wait_for_the_wait(folder)) << "the wait did not begin, or did not read the key";
+    // That the key, read already, does not end the program: a fixed bound by nature.
+    EXPECT_FALSE(session.wait_for_exit(1s).has_value()) << GetParam() << " alone ended the wait";
     session.type("x");
     const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
-    ASSERT_TRUE(wait_status.has_value()) << "the key after Shift did not end the wait";
+    ASSERT_TRUE(wait_status.has_value()) << "the key after " << GetParam() << " did not end the wait";
     EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
+    EXPECT_TRUE(wait_for_rendered_end(session, results + "\n")) << rendered(session.screen());
+}
+
+INSTANTIATE_TEST_SUITE_P(WineConsole, ModifierAloneTest,
+                         testing::Values("shift", "ctrl", "alt", "left-windows", "right-windows", "caps-lock",
+                                         "num-lock", "scroll-lock"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// With processed input off, the console queues a Ctrl-C as a key: it ends the wait
+// as any key does, and raises no control event in the console.
+TEST_F(WineConsole, CtrlCKeyInTheWaitIsTheKey)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader,
+                            through_helper({"--key", "ctrl-c"}));
+    ASSERT_NO_FATAL_FAILURE(answer_prompt(session, "1\r"));
+    const std::string results = "costul este 4\narborele de cost minimal 0 3 1 2 ";
+    const std::optional<int> wait_status = session.wait_for_exit(PATIENCE);
+    ASSERT_TRUE(wait_status.has_value()) << "Ctrl-C did not end the wait: " << rendered(session.screen());
+    EXPECT_TRUE(WIFEXITED(*wait_status) && WEXITSTATUS(*wait_status) == 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/control-event")) << "Ctrl-C raised a control event";
     EXPECT_TRUE(wait_for_rendered_end(session, results + "\n")) << rendered(session.screen());
 }
 
@@ -246,5 +276,37 @@ TEST_F(WineConsole, AfterEarlierOutputTheDialogueStartsOnTheTopRow)
     session.type("x");
     ASSERT_TRUE(session.wait_for_exit(PATIENCE).has_value()) << "the key did not end the wait";
 }
+
+// The clear blanks every cell of the screen buffer in the colours current when the
+// program starts, whether the console's default or others, and no cell keeps the
+// colours of earlier output. Wine draws blanks in other colours as written cells,
+// which the screen's model does not tell from the program's, so the prompt is looked
+// for anywhere on it.
+class ClearColoursTest : public TerminalTest, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(ClearColoursTest, EveryCellIsInTheCurrentColours)
+{
+    const WorkFolder folder(EXAMPLE);
+    TerminalSession session(folder, std::nullopt, std::nullopt, Launch::session_leader, through_helper(GetParam()));
+    ASSERT_TRUE(session.wait_until([](const std::string& screen) {
+        return rendered(screen).find("nodul de inceput ") != std::string::npos;
+    })) << rendered(session.screen());
+    ASSERT_TRUE(session.wait_for_key_mode());
+    session.type("1\r");
+    ASSERT_TRUE(wait_for_the_wait(folder)) << "the wait did not begin: " << rendered(session.screen());
+    std::ifstream report(folder.path() + "/colours");
+    long cells_in_other_colours = -1;
+    report >> cells_in_other_colours;
+    EXPECT_EQ(cells_in_other_colours, 0) << "cells of the screen buffer not in the current colours";
+    session.type("x");
+    ASSERT_TRUE(session.wait_for_exit(PATIENCE).has_value()) << "the key did not end the wait";
+}
+
+INSTANTIATE_TEST_SUITE_P(WineConsole, ClearColoursTest,
+                         testing::Values(std::vector<std::string>{"--earlier-output"},
+                                         std::vector<std::string>{"--earlier-output", "--other-colours"}),
+                         [](const testing::TestParamInfo<std::vector<std::string>>& info) {
+                             return std::string(info.param.size() == 1 ? "console_default" : "others");
+                         });
 
 } // namespace
