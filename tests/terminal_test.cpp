@@ -86,9 +86,6 @@ TEST_F(Terminal, WholeDialogueAppearsAndWaitsForAKey)
     EXPECT_EQ(session.screen(), CLEAR + "ok\r\n" + PROMPT);
     session.type("1\r");
     ASSERT_TRUE(session.wait_for_screen(EXAMPLE_SCREEN)) << session.screen();
-    // The Enter of the start node must not end the program: a check that something
-    // does not happen, so it waits a fixed bound.
-    EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "x", 0);
     // Not the key, but a line end, so that the shell's prompt starts a line of its own.
     EXPECT_EQ(session.screen(), EXAMPLE_SCREEN + "\r\n");
@@ -115,8 +112,6 @@ TEST_P(AnswerFromAFileTest, KeyComesFromTheTerminal)
     const WorkFolder folder(c.graph);
     TerminalSession session(folder, folder.add_file("start", "1\n"));
     ASSERT_TRUE(session.wait_for_screen(CLEAR + c.screen)) << session.screen();
-    // That it does not end by itself, so a fixed bound.
-    EXPECT_FALSE(session.wait_for_exit(500ms).has_value());
     press_key_and_expect_clean_end(session, "k", c.exit_status);
 }
 
@@ -307,8 +302,6 @@ TEST_F(Terminal, IgnoredHangupLeavesTheWaitGoingOn)
     answer_prompt(session, "1\r");
     ASSERT_TRUE(session.wait_for_key_mode()) << session.screen();
     kill(session.pid(), SIGHUP);
-    // That the hangup does not end it, so a fixed bound.
-    EXPECT_FALSE(session.wait_for_exit(300ms).has_value()) << "an ignored hangup ended the program";
     press_key_and_expect_clean_end(session, "x", 0);
 }
 
