@@ -3,10 +3,13 @@
 # amd64 packages built from an orig tarball of the committed tree, lintian over them,
 # hardening-check on the program, a second build for reproducibility, the arm64
 # cross build run under qemu-user, a build in a clean chroot with sbuild, and the
-# autopkgtest in a clean chroot. Needs root (for /etc/subuid and /etc/subgid) and the
-# packages .ci/run installs. Everything it writes goes into build-debian/.
+# autopkgtest in a clean chroot. Needs root and the packages .ci/run installs.
+# Everything it builds goes into build-debian/. On the host it changes one thing:
+# where root has no subordinate ids, it adds root:100000:65536 to /etc/subuid and
+# /etc/subgid, which the chroot's unshare mode needs; it checks at the end that no
+# package was installed or removed.
 set -euo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")/.."
 top=$PWD
 work=$top/build-debian
 rm -rf "$work"
@@ -33,7 +36,8 @@ installed_before=$(dpkg-query -W -f '${Package}:${Architecture} ${Version} ${db:
 version=$(dpkg-parsechangelog -S Version)
 upstream=${version%-*}
 source_name=$(dpkg-parsechangelog -S Source)
-export DEB_BUILD_OPTIONS="parallel=8 ${DEB_BUILD_OPTIONS:-}"
+jobs=$(nproc)
+export DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}"
 # The results of the example graph from node 1, with the output piped (no echo of the 1).
 expected=$'ok\nnodul de inceput costul este 4\narborele de cost minimal 0 3 1 2 '
 
@@ -42,7 +46,7 @@ step "orig tarball"
 tree=HEAD
 [ -z "$(git status --porcelain --untracked-files=no)" ] || echo "uncommitted changes are left out of these checks"
 orig=$work/${source_name}_$upstream.orig.tar.gz
-git archive --prefix="$source_name-$upstream/" -o "$orig" "$tree" -- . ':(exclude)debian'
+git archive --prefix="$source_name-$upstream/" -o "$orig" "$tree" -- . ':(exclude)debian' ':(exclude).ci'
 echo "$orig from $(git rev-parse --short "$tree")"
 
 # Unpacks the sources with debian/ into FOLDER/<source>-<upstream>, beside a link to the orig tarball.
@@ -144,7 +148,7 @@ step "sbuild in unshare mode: the Build-Depends are complete"
 dsc=$(ls "$work"/first/*.dsc)
 mkdir "$work/sbuild"
 (cd "$work/sbuild" && logged "$work/sbuild.log" sbuild --chroot-mode=unshare --chroot="$chroot_tarball" \
-  --dist=bookworm --arch=amd64 --jobs=8 --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
+  --dist=bookworm --arch=amd64 --jobs="$jobs" --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
   --no-apt-upgrade --no-apt-distupgrade --nolog "$dsc")
 grep -E '^Status: |tests passed, [0-9]+ tests failed out of' "$work/sbuild.log"
 grep -q '^Status: successful' "$work/sbuild.log" || fail "sbuild did not succeed (log: $work/sbuild.log)"
