@@ -65,10 +65,10 @@ PeerGraph peer_graph_from(const std::string& text)
     std::istringstream in(text);
     in >> std::setbase(0);
     int nodes = 0;
-    int edges = 0;
-    in >> nodes >> edges;
+    int links = 0;
+    in >> nodes >> links;
     PeerGraph graph(static_cast<std::size_t>(nodes));
-    for (int k = 0; k < edges; ++k) {
+    for (int k = 0; k < links; ++k) {
         int x = 0;
         int y = 0;
         std::int32_t cost = 0;

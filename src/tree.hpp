@@ -23,7 +23,10 @@ extern std::int64_t total_cost;
 void seed_tree(std::int32_t start);
 
 // Stores in node the cheapest node outside the tree and returns its link cost;
-// returns NO_EDGE and leaves node alone when no node outside has a link.
+// returns NO_EDGE and leaves node alone when no node outside has a link. The cost
+// is also left in last_link_cost, the running minimum of the scan. Callers still
+// set last_link_cost from the return, so that a pass takes its choice from the
+// call itself rather than from what the call left behind; both hold the same cost.
 std::int32_t select_nearest(std::int32_t& node);
 
 // Moves node, just picked by select_nearest, into the tree: it joins through its
