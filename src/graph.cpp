@@ -1,5 +1,7 @@
 #include "graph.hpp"
 
+#include "graph_reading.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
@@ -10,11 +12,6 @@ std::int32_t edge_count = 0;
 std::array<CostRow, TABLE_SLOTS> cost_matrix{};
 
 namespace {
-
-bool is_whitespace(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // The value of each byte as a hexadecimal digit, or 16, above every base.
 constexpr auto DIGIT_VALUES = [] {
@@ -36,7 +33,9 @@ unsigned digit_of(int c)
     return c == EOF ? 16 : DIGIT_VALUES[static_cast<unsigned char>(c)];
 }
 
-// The reader behind read_int, over StreamBytes or the loader's FileBytes.
+} // namespace
+
+// The reader behind read_int and the loader's.
 template <typename Bytes>
 ReadResult read_number(Bytes& in, std::int32_t& value)
 {
@@ -85,56 +84,7 @@ ReadResult read_number(Bytes& in, std::int32_t& value)
     return ReadResult::number;
 }
 
-// The bytes of the graph file, from a buffer of the loader's own, with what a
-// message needs kept as they are read: the line, and the first characters of the
-// word being read. Nothing is read after a read has failed.
-class FileBytes {
-public:
-    // The most characters of a word that a message shows.
-    static constexpr std::size_t EXCERPT_CHARS = 12;
-    using Excerpt = std::array<char, EXCERPT_CHARS + sizeof "...">;
-
-    explicit FileBytes(std::FILE* source) : stream_(source) {}
-
-    // Moves past a UTF-8 byte order mark at the very start, as some editors write one.
-    void skip_byte_order_mark();
-    // The byte the read stands on, or EOF at the end of the file or after a failed read.
-    int peek() { return next_ != end_ || refill() ? *next_ : EOF; }
-    // Moves past the byte that peek gave, as the next character of the current word.
-    void advance()
-    {
-        // Past the first EXCERPT_CHARS, one more tells that the word is longer.
-        if (word_length_ <= EXCERPT_CHARS) {
-            word_[word_length_] = static_cast<char>(*next_);
-            ++word_length_;
-        }
-        ++next_;
-    }
-    // Moves past whitespace; returns the first other byte, which starts a new word
-    // if there was whitespace before it, or EOF.
-    int skip_whitespace();
-
-    // The line being read: each line end (LF, CR LF or a lone CR) counts once it is
-    // passed, so an end of the file or a failed read right after a line end is still
-    // on the line that it ends.
-    [[nodiscard]] std::int64_t line() const { return line_; }
-    // The current word as a message shows it: at most EXCERPT_CHARS characters, "..."
-    // when it is longer, and '?' for each byte that is not printable ASCII. Reads on
-    // to the word's end, or far enough to tell that it is longer.
-    Excerpt excerpt();
-
-private:
-    bool refill();
-
-    std::FILE* stream_;
-    // Left uninitialised: only the bytes that a read has filled are looked at.
-    std::array<unsigned char, 4096> buffer_;
-    unsigned char* next_ = nullptr;
-    unsigned char* end_ = nullptr;
-    std::int64_t line_ = 1;
-    std::size_t word_length_ = 0;
-    std::array<char, EXCERPT_CHARS + 1> word_{};
-};
+template ReadResult read_number(FileBytes& in, std::int32_t& value);
 
 bool FileBytes::refill()
 {
@@ -155,56 +105,28 @@ void FileBytes::skip_byte_order_mark()
     }
 }
 
-int FileBytes::skip_whitespace()
-{
-    int c = peek();
-    if (!is_whitespace(c)) {
-        // The current word goes on, or the file has ended.
-        return c;
-    }
-    while (is_whitespace(c)) {
-        ++next_;
-        const int after = peek();
-        // A line end is passed once a byte follows it; CR LF is one line end.
-        if (after != EOF && (c == '\n' || (c == '\r' && after != '\n'))) {
-            ++line_;
-        }
-        c = after;
-    }
-    word_length_ = 0;
-    return c;
-}
-
 FileBytes::Excerpt FileBytes::excerpt()
 {
     while (word_length_ <= EXCERPT_CHARS && peek() != EOF && !is_whitespace(peek())) {
         advance();
     }
-    Excerpt text{};
-    const std::size_t shown = std::min(word_length_, EXCERPT_CHARS);
+    return excerpt_of(word());
+}
+
+FileBytes::Excerpt excerpt_of(std::string_view kept)
+{
+    FileBytes::Excerpt text{};
+    const std::size_t shown = std::min(kept.size(), FileBytes::EXCERPT_CHARS);
     for (std::size_t i = 0; i < shown; ++i) {
-        const char c = word_[i];
+        const char c = kept[i];
         text[i] = c >= ' ' && c < 0x7F ? c : '?';
     }
-    if (word_length_ > EXCERPT_CHARS) {
+    if (kept.size() > FileBytes::EXCERPT_CHARS) {
         std::copy_n("...", 3, text.begin() + shown);
     }
     return text;
 }
 
-bool is_table_node(std::int32_t node)
-{
-    return node >= 0 && node <= MAX_NODE;
-}
-
-// Why a file is rejected, in the words of its message.
-struct Rejection {
-    std::array<char, 96> problem;
-    // Whether the file ended first; otherwise the message shows the word where reading stopped.
-    bool at_end;
-};
-
-// Rejects the file for a count that could not be read.
 bool reject_count(Rejection& rejection, const char* count, ReadResult result)
 {
     const char* problem = "nu incape in 32 de biti";
@@ -218,8 +140,22 @@ bool reject_count(Rejection& rejection, const char* count, ReadResult result)
     return false;
 }
 
-// Rejects the file for a record whose number could not be read; first tells
-// whether that number opens the record.
+bool reject_node_count(Rejection& rejection)
+{
+    (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
+                        "numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32, node_count, MAX_NODE);
+    rejection.at_end = false;
+    return false;
+}
+
+bool reject_edge_count(Rejection& rejection)
+{
+    (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
+                        "numarul de muchii %" PRId32 " este negativ", edge_count);
+    rejection.at_end = false;
+    return false;
+}
+
 bool reject_record(Rejection& rejection, std::int64_t record, bool first, ReadResult result)
 {
     const char* problem = "contine un numar care nu incape in 32 de biti";
@@ -233,8 +169,6 @@ bool reject_record(Rejection& rejection, std::int64_t record, bool first, ReadRe
     return false;
 }
 
-// Rejects the file for a record that names a node outside the tables; reported
-// as soon as the node is read, so that the excerpt shows it.
 bool reject_node(Rejection& rejection, std::int64_t record, std::int32_t node)
 {
     (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
@@ -243,70 +177,6 @@ bool reject_node(Rejection& rejection, std::int64_t record, std::int32_t node)
     rejection.at_end = false;
     return false;
 }
-
-// The loader's reading: fills the tables from the file, or stops at the first
-// thing it cannot use and says why in rejection.
-bool fill_tables(FileBytes& bytes, Rejection& rejection)
-{
-    clear_graph();
-    bytes.skip_byte_order_mark();
-
-    ReadResult result = read_number(bytes, node_count);
-    if (result != ReadResult::number) {
-        return reject_count(rejection, "noduri", result);
-    }
-    if (!is_table_node(node_count)) {
-        (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
-                            "numarul de noduri %" PRId32 " nu este intre 0 si %" PRId32, node_count, MAX_NODE);
-        rejection.at_end = false;
-        return false;
-    }
-    result = read_number(bytes, edge_count);
-    if (result != ReadResult::number) {
-        return reject_count(rejection, "muchii", result);
-    }
-    if (edge_count < 0) {
-        (void)std::snprintf(rejection.problem.data(), rejection.problem.size(),
-                            "numarul de muchii %" PRId32 " este negativ", edge_count);
-        rejection.at_end = false;
-        return false;
-    }
-
-    // Every row of a node starts as no links to the graph's nodes, and 0 to itself.
-    CostRow unlinked{};
-    std::fill_n(unlinked.begin() + 1, node_count, NO_EDGE);
-    for (std::int32_t i = 1; i <= node_count; ++i) {
-        cost_matrix[i] = unlinked;
-        cost_matrix[i][i] = 0;
-    }
-
-    // 64 bits, so that counting up to the largest edge_count cannot wrap.
-    for (std::int64_t record = 1; record <= edge_count; ++record) {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        std::int32_t cost = 0;
-        if (result = read_number(bytes, x); result != ReadResult::number) {
-            return reject_record(rejection, record, true, result);
-        }
-        if (!is_table_node(x)) {
-            return reject_node(rejection, record, x);
-        }
-        if (result = read_number(bytes, y); result != ReadResult::number) {
-            return reject_record(rejection, record, false, result);
-        }
-        if (!is_table_node(y)) {
-            return reject_node(rejection, record, y);
-        }
-        if (result = read_number(bytes, cost); result != ReadResult::number) {
-            return reject_record(rejection, record, false, result);
-        }
-        cost_matrix[y][x] = cost;
-        cost_matrix[x][y] = cost;
-    }
-    return true;
-}
-
-} // namespace
 
 int StreamBytes::peek()
 {
@@ -342,27 +212,47 @@ void clear_graph()
     cost_matrix = {};
 }
 
-bool load_graph_from(std::FILE* in, std::FILE* messages)
+bool finish_load(FileBytes& bytes, bool filled, const Rejection& rejection, LoadMessage& message)
 {
-    FileBytes bytes{in};
-    Rejection rejection{};
-    const bool filled = fill_tables(bytes, rejection);
     // Showing the word where reading stopped may read on, and that read may fail too.
     const FileBytes::Excerpt excerpt = filled || rejection.at_end ? FileBytes::Excerpt{} : bytes.excerpt();
     // A read that failed is no end of the file: what was read cannot stand for it, whatever it held.
-    if (std::ferror(in) != 0) {
-        std::fprintf(messages, "graf respins: fisierul nu poate fi citit (linia %" PRId64 ")\n", bytes.line());
+    if (bytes.failed()) {
+        (void)std::snprintf(message.data(), message.size(),
+                            "graf respins: fisierul nu poate fi citit (linia %" PRId64 ")\n", bytes.line());
     } else if (filled) {
         return true;
     } else if (rejection.at_end) {
-        std::fprintf(messages, "graf respins: %s (linia %" PRId64 ": sfarsitul fisierului)\n", rejection.problem.data(),
-                     bytes.line());
+        (void)std::snprintf(message.data(), message.size(),
+                            "graf respins: %s (linia %" PRId64 ": sfarsitul fisierului)\n", rejection.problem.data(),
+                            bytes.line());
     } else {
-        std::fprintf(messages, "graf respins: %s (linia %" PRId64 ": \"%s\")\n", rejection.problem.data(), bytes.line(),
-                     excerpt.data());
+        (void)std::snprintf(message.data(), message.size(), "graf respins: %s (linia %" PRId64 ": \"%s\")\n",
+                            rejection.problem.data(), bytes.line(), excerpt.data());
     }
     clear_graph();
     return false;
+}
+
+namespace {
+
+// The loader's own log, which keeps nothing.
+struct NoLog {
+    void number(FileBytes& /*bytes*/, std::int64_t /*record*/, std::int32_t /*field*/, std::int32_t /*value*/) {}
+    void finish(FileBytes& /*bytes*/, bool /*accepted*/, const Rejection& /*rejection*/) {}
+};
+
+} // namespace
+
+bool load_graph_from(std::FILE* in, std::FILE* messages)
+{
+    LoadMessage message{};
+    NoLog log;
+    const bool accepted = load_with_log(in, message, log);
+    if (!accepted) {
+        std::fputs(message.data(), messages);
+    }
+    return accepted;
 }
 
 namespace {
