@@ -5,6 +5,7 @@
 // access outside them.
 #include "dialogue.hpp"
 #include "graph.hpp"
+#include "read_log.hpp"
 #include "tree.hpp"
 
 #include <algorithm>
@@ -188,6 +189,36 @@ std::int64_t kruskal_cost(std::int32_t start, bool& reaches_all)
     return group_cost[root(start)];
 }
 
+// The record log reads through the loader's own functions: it must leave the load as
+// it is, hold every record read whole, and say of each kept record what the tables hold.
+void check_log(std::string_view graph, const Loaded& loaded)
+{
+    const auto costs = cost_matrix;
+    std::FILE* graph_file = stream_over(graph);
+    const bool accepted = load_graph_logged(graph_file);
+    std::fclose(graph_file);
+    check(accepted == loaded.accepted && loaded.messages == read_log.message.data() && costs == cost_matrix,
+          "the record log changes the load");
+    check(accepted == (read_log.stop == ReadingStop::accepted), "the record log stops elsewhere than the loader");
+    check(read_log.records == std::max<std::int64_t>(read_log.stop_record - 1, 0),
+          "the record log's count of records does not reach where it stopped");
+    check(!accepted || read_log.records == edge_count, "an accepted file's log without its m records");
+    const std::int64_t kept = std::min(read_log.records, LOGGED_RECORDS);
+    for (std::int64_t k = 1; accepted && k <= kept; ++k) {
+        const LoggedRecord& record = read_log.rows[k];
+        const std::int32_t x = record.numbers[0].value;
+        const std::int32_t y = record.numbers[1].value;
+        const bool in_graph = x >= 1 && x <= node_count && y >= 1 && y <= node_count;
+        check((record.effect == RecordEffect::outside) == (!in_graph && record.replaced_by == 0),
+              "a record outside the graph not told");
+        check((record.effect == RecordEffect::self_link) == (in_graph && x == y && record.replaced_by == 0),
+              "a self link not told");
+        check((record.effect == RecordEffect::replaced) == (record.replaced_by > k), "a replaced record not told");
+        check(record.replaced_by != 0 || cost_matrix[x][y] == record.numbers[2].value,
+              "a record that was not replaced and is not in the tables");
+    }
+}
+
 void check_tree(bool complete)
 {
     check(parent[start_node] == 0, "the start node has a parent");
@@ -245,6 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(rewritten.accepted == loaded.accepted && rewritten.messages == loaded.messages &&
               rewritten_costs == cost_matrix,
           "the result depends on the form of the line ends");
+    check_log(graph, loaded);
     const bool accepted = loaded.accepted;
     check(accepted || (node_count == 0 && edge_count == 0), "a rejected graph left counts behind");
     check(node_count >= 0 && node_count <= MAX_NODE, "a node count the tables cannot hold");

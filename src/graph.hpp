@@ -20,17 +20,16 @@ extern std::int32_t node_count;
 extern std::int32_t edge_count;
 extern std::array<CostRow, TABLE_SLOTS> cost_matrix;
 
-// The bytes of a stream one at a time, through getc: nothing past the number is
-// taken from the stream, so the rest of a typed line stays with the caller.
+// The bytes of a stream one at a time, through getc and ungetc: nothing past the
+// number is taken from the stream, so the rest of a typed line stays with the caller.
 struct StreamBytes {
     std::FILE* stream;
 
-    // Takes c, the byte a read stands on, and returns the next: a value past every
-    // byte at the end of the input or after a failed read.
-    int take(int c);
-    // Puts back c, the byte a read stopped at, for whatever reads the stream next.
-    void leave(int c);
-    // Reads past whitespace; returns the first other byte, or what take gives at the end.
+    // The byte a read stands on, left in the stream, or EOF.
+    int peek();
+    // Moves past the byte that peek gave.
+    void advance();
+    // Moves past whitespace; returns the first other byte, left in the stream, or EOF.
     int skip_whitespace();
 };
 

@@ -1,0 +1,112 @@
+// The web build's record log: what the loader read of a graph file, through the
+// loader's own reading (graph_reading.hpp), for the page to show. The counts and
+// each record read whole, with the text each number came from and what the record
+// did to the tables, and where reading stopped. The program's own loader keeps no log.
+#pragma once
+
+#include "graph.hpp"
+#include "graph_reading.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// The records that the log keeps; those after them are counted, and still mark a
+// kept record for the same pair replaced.
+inline constexpr std::int64_t LOGGED_RECORDS = 1000;
+
+struct LoggedNumber {
+    std::int32_t value;
+    // The text it was read from, when that is not its value written in decimal: "010"
+    // for 8, "0x1F" for 31, "+3" for 3; empty otherwise. At most
+    // FileBytes::EXCERPT_CHARS characters, then "...".
+    FileBytes::Excerpt text;
+    // The byte right after it when that is neither whitespace nor the end of the
+    // file: the byte that cut it short, '.' in "5.5", '9' in "09"; 0 otherwise.
+    std::int32_t ended_by;
+    // Whether that byte is a decimal point, a sign or a digit (one that octal has
+    // not, as in "09"), which a reader of the file would take for part of the number.
+    bool split;
+    // Whether it was read as octal or hexadecimal: two or more characters after its
+    // sign, starting with 0 (a lone 0 is decimal).
+    bool not_decimal;
+};
+
+// What a record did: its cost stored in the graph's cells; a record later in the
+// file for the same pair, in either order, replaced it; it links a node to itself,
+// on the diagonal, which the builder never reads; or it names node 0 or a node
+// above the node count, in cells the builder never reads.
+enum class RecordEffect { stored, replaced, self_link, outside };
+
+struct LoggedRecord {
+    // The line it starts on.
+    std::int64_t line;
+    // Its numbers in order; for the counts' row, the node count and the edge count.
+    std::array<LoggedNumber, 3> numbers;
+    RecordEffect effect;
+    // The later record that replaced it; 0 when none did.
+    std::int64_t replaced_by;
+};
+
+// Where reading stopped: no file could be opened; the file was accepted, after the
+// m-th record; it was rejected; or a read of it failed.
+enum class ReadingStop { no_file, accepted, rejected, unreadable };
+
+class ReadLog {
+public:
+    // Row 0 holds the counts (numbers 0 and 1), rows 1 to LOGGED_RECORDS the records
+    // from the first.
+    std::array<LoggedRecord, LOGGED_RECORDS + 1> rows;
+    // The records read whole, kept or not.
+    std::int64_t records;
+    ReadingStop stop;
+    // Where reading stopped. Accepted: the line on which the text after the m-th
+    // record starts, or 0 when nothing but whitespace follows it; rejected: the
+    // line of the loader's message. Unreadable: the line of the failed read.
+    std::int64_t stop_line;
+    // The place of the number that was to be read next, as fill_tables counts places
+    // (record 0 for the counts); on acceptance, record m + 1, field 0.
+    std::int64_t stop_record;
+    std::int32_t stop_field;
+    // Accepted: the first characters of the text after the m-th record, to the end
+    // of its line; rejected: the text where the number that could not be taken
+    // starts, as a message shows text. Empty at the end of the file. '?' for each
+    // byte that is not printable ASCII.
+    std::array<char, 25> stop_text;
+    // The loader's message, with its line end; empty when the file was accepted.
+    LoadMessage message;
+
+    // Empties the log, as for a file not found.
+    void clear();
+    // What fill_tables tells: a number it took, at its place.
+    void number(FileBytes& bytes, std::int64_t record, std::int32_t field, std::int32_t value);
+    // The load is over.
+    void finish(FileBytes& bytes, bool accepted, const Rejection& rejection);
+
+private:
+    // Counts the record that has just been read whole, sets its effect and marks the
+    // kept record it replaces.
+    void note_effect(std::int64_t record);
+
+    // The record being read.
+    LoggedRecord current;
+    // The place of the next number.
+    std::int64_t next_record;
+    std::int32_t next_field;
+    // Where in the current word the next number starts: after the last number when
+    // that was cut short, else at the start.
+    std::size_t next_start;
+    // The record that last wrote each pair's cells, 0 for none.
+    std::array<std::array<std::int64_t, TABLE_SLOTS>, TABLE_SLOTS> last_record;
+};
+
+extern ReadLog read_log;
+
+// Loads an open graph file as load_graph_from does, filling the tables, and keeps
+// its log in read_log. Returns whether the graph was accepted.
+bool load_graph_logged(std::FILE* in);
+
+// Opens "arbminim.txt" and loads it as load_graph does, without its report on
+// standard output, keeping the log in read_log.
+bool load_graph_file_logged();
