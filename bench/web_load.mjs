@@ -1,7 +1,8 @@
 // How long the page takes to open from disk until the program asks for the start
 // node: ten loads in headless Chromium, each in a fresh tab, timed from the start
 // of the navigation to the moment the page marks that the program waits for the
-// start node (body's data-waits-for). Prints the median and the spread; asserts nothing.
+// start node (body's data-waits-for), with no request held up for inspection.
+// Prints the median and the spread; asserts nothing.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import { after, before, test } from 'node:test';
@@ -26,7 +27,7 @@ function notePrompt() {
 test(`the page from disk to the prompt, median of ${LOADS} loads`, async () => {
   const times = [];
   for (let i = 0; i < LOADS; i++) {
-    const page = await openPage(undefined, { prepare: (p) => p.evaluateOnNewDocument(notePrompt) });
+    const page = await openPage(undefined, { prepare: (p) => p.evaluateOnNewDocument(notePrompt), watchRequests: false });
     await waitForPrompt(page);
     times.push(await page.evaluate(() => window.promptAt));
     await page.close();

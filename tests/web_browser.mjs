@@ -57,9 +57,10 @@ export async function serveSite() {
 // Opens the page, from disk unless another address of the site is given, with its
 // errors and outside requests collected; the caller checks them with assertCleanAndClose.
 // Options: the viewport; the browser's language; prepare(page), called before the
-// page is loaded; and loaded, the event the opening waits for.
+// page is loaded; loaded, the event the opening waits for; and watchRequests, false
+// to leave the requests uninspected, as a benchmark does, for whom each inspection costs time.
 export async function openPage(base = siteUrl,
-  { viewport = { width: 1240, height: 660 }, language, prepare, loaded = 'load' } = {}) {
+  { viewport = { width: 1240, height: 660 }, language, prepare, loaded = 'load', watchRequests = true } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   if (language) {
@@ -75,8 +76,11 @@ export async function openPage(base = siteUrl,
       page.problems.push(`console error: ${message.text()}`);
     }
   });
-  await page.setRequestInterception(true);
+  await page.setRequestInterception(watchRequests);
   page.on('request', (request) => {
+    if (!watchRequests) {
+      return;
+    }
     const url = request.url();
     if (url.startsWith(base) || url.startsWith('data:')) {
       request.continue();

@@ -71,12 +71,9 @@ const term = new Terminal({ fontSize: 14, screenReaderMode: true });
 window.term = term;
 const fit = new FitAddon.FitAddon();
 term.loadAddon(fit);
-term.open(element('terminal'));
 // Tab and Shift+Tab move the focus out of the terminal, as on the rest of the page, even
 // while the program waits for any key; a tab in pasted text still reaches the line.
 term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
-fit.fit();
-new ResizeObserver(() => fit.fit()).observe(element('terminal'));
 
 // The key to the program's messages, one entry for each, shown once the run has printed it.
 const messageKey = element('messages');
@@ -396,4 +393,10 @@ exampleMenu.addEventListener('change', () => {
 
 languageChoice.addEventListener('change', () => setLanguage(languageChoice.value));
 setLanguage(navigator.language.toLowerCase().startsWith('ro') ? 'ro' : 'en');
+// The first run starts before the terminal is put in the page, so that the program's
+// WebAssembly compiles while the terminal is laid out; the program writes nothing before that.
 startRun();
+term.open(element('terminal'));
+fit.fit();
+new ResizeObserver(() => fit.fit()).observe(element('terminal'));
+term.focus();
