@@ -4,7 +4,7 @@
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -169,4 +169,30 @@ export async function control(page, letter) {
 
 export function exitStatus(page) {
   return page.evaluate(() => document.body.dataset.exitStatus);
+}
+
+// Puts a graph in the text area, runs it, and gives the terminal the focus at the prompt.
+export async function runWithGraph(page, text) {
+  await page.$eval('#arbminim-txt', (area, value) => {
+    area.value = value;
+    area.dispatchEvent(new Event('input'));
+  }, text);
+  await page.click('#run');
+  await waitForPrompt(page);
+  await page.focus('#terminal textarea');
+}
+
+// Lets the page's downloads go into folder; gives save(button, name), which clicks the
+// button and gives the bytes of the file saved under that name, once it is there.
+export async function savingTo(page, folder) {
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  return async (button, name) => {
+    await page.click(button);
+    const target = path.join(folder, name);
+    for (let i = 0; i < PATIENCE_MS / 50 && !existsSync(target); i++) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return readFileSync(target);
+  };
 }

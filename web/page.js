@@ -330,6 +330,7 @@ function loadFile(file) {
     } else {
       loadedBytes = new Uint8Array(buffer);
       textArea.value = new TextDecoder().decode(loadedBytes);
+      textArea.placeholder = '';
     }
     noFile.checked = false;
     startRun();
@@ -358,7 +359,8 @@ body.addEventListener('drop', (event) => {
 });
 
 // The examples' menu: choosing one puts its graph in the text area and runs it. On a closed
-// menu the arrows and letters change the choice at once; such a choice runs on Enter.
+// menu the arrows and letters change the choice at once; such a choice runs on Enter. Space
+// and Alt with an arrow open the menu, where the choice is made as with a click.
 for (const name of Object.keys(EXAMPLES)) {
   exampleMenu.add(new Option(name, name));
 }
@@ -367,6 +369,7 @@ function runExample() {
   keyedChoice = false;
   if (exampleMenu.value !== '') {
     textArea.value = EXAMPLES[exampleMenu.value];
+    textArea.placeholder = '';
     loadedBytes = null;
     noFile.checked = false;
     // Back to the menu's title, so that the same example can be chosen again.
@@ -375,11 +378,10 @@ function runExample() {
   }
 }
 exampleMenu.addEventListener('keydown', (event) => {
-  keyedChoice = event.key.length === 1 ? event.key !== ' ' : /^(Arrow|Page|Home|End)/.test(event.key);
-});
-exampleMenu.addEventListener('keyup', (event) => {
   if (event.key === 'Enter') {
     runExample();
+  } else if (!event.altKey) {
+    keyedChoice = event.key.length === 1 ? event.key !== ' ' : /^(Arrow|Page|Home|End)/.test(event.key);
   }
 });
 exampleMenu.addEventListener('pointerdown', () => {
