@@ -291,16 +291,17 @@ describe('the page in a class', () => {
     const labels = () => page.evaluate(() => ({
       first: [document.getElementById('step-first').title, document.getElementById('step-first').getAttribute('aria-label')],
       last: document.getElementById('step-last').title,
+      play: document.getElementById('step-play').textContent,
       svg: document.getElementById('export-svg').textContent,
       speed: document.getElementById('speed-label').textContent,
       caption: document.querySelector('#graph-text caption').textContent,
       headings: [...document.querySelectorAll('#graph-text th')].map((th) => th.textContent),
     }));
     const english = await labels();
-    assert.deepEqual(english, { first: ['First step', 'First step'], last: 'Last step', svg: 'Picture as SVG', speed: 'Speed',
+    assert.deepEqual(english, { first: ['First step', 'First step'], last: 'Last step', play: 'Play', svg: 'Picture as SVG', speed: 'Speed',
       caption: 'Links and their costs', headings: ['Link', 'Cost', 'In the tree'] });
     await page.select('#language', 'ro');
-    assert.deepEqual(await labels(), { first: ['Primul pas', 'Primul pas'], last: 'Ultimul pas', svg: 'Desenul ca SVG',
+    assert.deepEqual(await labels(), { first: ['Primul pas', 'Primul pas'], last: 'Ultimul pas', play: 'Redă', svg: 'Desenul ca SVG',
       speed: 'Viteza', caption: 'Muchiile și costurile lor', headings: ['Muchia', 'Costul', 'În arbore'] });
     await page.select('#language', 'en');
     assert.deepEqual(await labels(), english);
@@ -322,9 +323,14 @@ describe('the page in a class', () => {
     assert.equal(await page.$eval('#arbminim-txt', (area) => area.value.startsWith('4 6\n')), true);
     await typeLine(page, '1');
     await waitForScreenLine(page, 'arborele de cost minimal 0 1 1 1 ');
-    await page.select('#example', 'ties.txt');
+    // Chosen again the same way, as a keyboard user would.
+    await page.focus('#example');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
     await waitForPrompt(page);
     assert.deepEqual((await screen(page)).lines, ['ok', 'nodul de inceput '], 'the example ran afresh');
+    assert.equal(await page.$eval('#arbminim-txt', (area) => area.value.startsWith('4 6\n')), true);
     await assertCleanAndClose(page);
   });
 
@@ -377,6 +383,7 @@ describe('the page in a class', () => {
       }
     });
     assert.equal(await page.evaluate(() => document.body.dataset.step), undefined);
+    assert.equal(await text(page, '#step-play'), 'Play');
     await assertCleanAndClose(page);
   });
 

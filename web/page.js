@@ -148,6 +148,7 @@ function setLanguage(language) {
   }
 }
 
+// With no steps, the views show the graph alone.
 function showStep(index) {
   const run = currentRun;
   run.step = Math.max(0, Math.min(index, run.steps.length - 1));

@@ -78,18 +78,21 @@ export function stepBar(page) {
       2400 / Number(speed.value),
     );
   };
-  // A move with no steps does nothing.
   const move = (id) => {
-    const run = page.run();
-    if (run.steps.length > 0) {
-      stop();
-      page.showStep(MOVES[id](run.step));
-    }
+    stop();
+    page.showStep(MOVES[id](page.run().step));
   };
   for (const id of Object.keys(MOVES)) {
     document.getElementById(id).addEventListener('click', () => move(id));
   }
-  playButton.addEventListener('click', () => (timer ? stop() : play()));
+  // With no steps there is nothing to play.
+  playButton.addEventListener('click', () => {
+    if (timer) {
+      stop();
+    } else if (page.run().steps.length > 0) {
+      play();
+    }
+  });
   speed.addEventListener('input', () => {
     if (timer) {
       stop();
