@@ -1,50 +1,29 @@
-// ESLint for the page's scripts. They are classic scripts that share one global
-// scope, in the order index.html loads them: what one defines at the top level
-// another uses, so top-level names are not reported as unused.
+// ESLint for the page's modules (web/), its build script, and the tests' and
+// benchmarks' modules; Prettier (.prettierrc.json) keeps their form.
 import js from '@eslint/js';
 import globals from 'globals';
 
-// The names each page script leaves for the ones loaded after it.
-const pageGlobals = {
-  Terminal: 'readonly',
-  FitAddon: 'readonly',
-  createArbminim: 'readonly',
-  LineDiscipline: 'readonly',
-  arrangeGraph: 'readonly',
-  drawPicture: 'readonly',
-  pictureSvg: 'readonly',
-  picturePng: 'readonly',
-  circleOrder: 'readonly',
-  circleCrossings: 'readonly',
-  WORDS: 'readonly',
-  useStepWords: 'readonly',
-  replaySteps: 'readonly',
-  stepView: 'readonly',
-  stepSentence: 'readonly',
-  startTable: 'readonly',
-  showTable: 'readonly',
-  showTrace: 'readonly',
-  stepsMarkdown: 'readonly',
-  stepsMatchPrinted: 'readonly',
-  EXAMPLES: 'readonly',
+const rules = {
+  ...js.configs.recommended.rules,
+  eqeqeq: 'error',
+  'prefer-const': 'error',
+  'no-var': 'error',
 };
 
 export default [
   {
     files: ['web/*.js'],
-    ...js.configs.recommended,
     languageOptions: {
       ecmaVersion: 2022,
-      sourceType: 'script',
-      globals: { ...globals.browser, ...pageGlobals },
+      sourceType: 'module',
+      // xterm.js, its fit add-on and the program are classic scripts of their own.
+      globals: { ...globals.browser, Terminal: 'readonly', FitAddon: 'readonly' },
     },
-    rules: {
-      ...js.configs.recommended.rules,
-      'no-unused-vars': ['error', { vars: 'local' }],
-      'no-redeclare': ['error', { builtinGlobals: false }],
-      eqeqeq: 'error',
-      'prefer-const': 'error',
-      'no-var': 'error',
-    },
+    rules,
+  },
+  {
+    files: ['web/*.mjs'],
+    languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: globals.node },
+    rules,
   },
 ];

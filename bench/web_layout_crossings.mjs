@@ -1,23 +1,15 @@
 // Crossings of the page's picture: the mean number of crossing link pairs over
 // random graphs of 5 to 19 nodes, with the nodes on the circle in the plain
 // order 1..n, as the page drew them before, and in the order the page chooses
-// (web/picture.js's circleOrder). Prints the figures; asserts nothing.
+// (web/layout.js's circleOrder). Prints the figures; asserts nothing.
 //
 // Model: G(n, p) with p = 0.3, 200 graphs for each n from 5 to 19, from a
 // seeded generator (tests/random_graphs.mjs) with seed 16.
 // Then, for graphs that a circle holds without crossings (tests/random_graphs.mjs, seed 17,
 // 200 for each n), the share that the page draws without crossings beyond the 8 nodes up to
 // which it tries every order. Run: node bench/web_layout_crossings.mjs
-import { readFileSync } from 'node:fs';
-import vm from 'node:vm';
-
+import { circleCrossings, circleOrder, slotsOf } from '../web/layout.js';
 import { outerplanarLinks, seededRandom } from '../tests/random_graphs.mjs';
-
-const script = readFileSync(new URL('../web/picture.js', import.meta.url), 'utf8');
-const page = vm.createContext({});
-vm.runInContext(script, page);
-// The page's scripts are classic ones, whose top-level functions are the context's own.
-const { circleOrder, circleCrossings, slotsOf } = page;
 
 const random = seededRandom(16);
 const GRAPHS = 200;

@@ -1,5 +1,6 @@
 // Random graphs from a seed, so that a graph a test or a benchmark made can be made
 // again: numbers in [0, 1) (mulberry32), and graphs that a circle holds without crossings.
+import { chordsCross } from '../web/layout.js';
 
 export function seededRandom(seed) {
   let a = seed;
@@ -21,7 +22,7 @@ export function outerplanarLinks(random, n) {
     const a = Math.floor(random() * n);
     const b = Math.floor(random() * n);
     const [low, high] = [Math.min(a, b), Math.max(a, b)];
-    const crosses = ([c, d]) => ![a, b].includes(c) && ![a, b].includes(d) && (low < c && c < high) !== (low < d && d < high);
+    const crosses = ([c, d]) => chordsCross(a, b, c, d);
     const taken = ([c, d]) => Math.min(c, d) === low && Math.max(c, d) === high;
     if (high - low > 1 && !chords.some(crosses) && !chords.some(taken)) {
       chords.push([a, b]);

@@ -162,9 +162,9 @@ describe('the page for every person', () => {
     await waitsFor(page, 'start-node');
     assert.equal(await focused(page), 'terminal');
     assert.ok(await focusMarked(page), 'the terminal shows its focus');
-    // At the prompt each node of the drawing is a button.
+    // At the prompt each node of the drawing is a button, and there are no steps to export.
     const forward = ['run', 'arbminim-txt', 'file', 'example', 'no-file', 'node 1', 'node 2', 'node 3', 'node 4',
-      'export-svg', 'export-png', 'export-steps', 'export-graph', 'BODY', 'language', 'terminal'];
+      'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
     // Backwards, the focus goes from the page's first control to its last.
     const backward = [...forward].reverse().slice(1).filter((stop) => stop !== 'BODY').concat('terminal');

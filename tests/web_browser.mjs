@@ -4,7 +4,7 @@
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -57,9 +57,10 @@ export async function serveSite() {
 // Opens the page, from disk unless another address of the site is given, with its
 // errors and outside requests collected; the caller checks them with assertCleanAndClose.
 // Options: the viewport; the browser's language; prepare(page), called before the
-// page is loaded; and loaded, the event the opening waits for.
+// page is loaded; loaded, the event the opening waits for; and watchRequests, false
+// to leave the requests uninspected, as a benchmark does, for whom each inspection costs time.
 export async function openPage(base = siteUrl,
-  { viewport = { width: 1240, height: 660 }, language, prepare, loaded = 'load' } = {}) {
+  { viewport = { width: 1240, height: 660 }, language, prepare, loaded = 'load', watchRequests = true } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   if (language) {
@@ -75,8 +76,11 @@ export async function openPage(base = siteUrl,
       page.problems.push(`console error: ${message.text()}`);
     }
   });
-  await page.setRequestInterception(true);
+  await page.setRequestInterception(watchRequests);
   page.on('request', (request) => {
+    if (!watchRequests) {
+      return;
+    }
     const url = request.url();
     if (url.startsWith(base) || url.startsWith('data:')) {
       request.continue();
@@ -165,4 +169,30 @@ export async function control(page, letter) {
 
 export function exitStatus(page) {
   return page.evaluate(() => document.body.dataset.exitStatus);
+}
+
+// Puts a graph in the text area, runs it, and gives the terminal the focus at the prompt.
+export async function runWithGraph(page, text) {
+  await page.$eval('#arbminim-txt', (area, value) => {
+    area.value = value;
+    area.dispatchEvent(new Event('input'));
+  }, text);
+  await page.click('#run');
+  await waitForPrompt(page);
+  await page.focus('#terminal textarea');
+}
+
+// Lets the page's downloads go into folder; gives save(button, name), which clicks the
+// button and gives the bytes of the file saved under that name, once it is there.
+export async function savingTo(page, folder) {
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  return async (button, name) => {
+    await page.click(button);
+    const target = path.join(folder, name);
+    for (let i = 0; i < PATIENCE_MS / 50 && !existsSync(target); i++) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return readFileSync(target);
+  };
 }

@@ -68,6 +68,12 @@ const editing = [
     line: `${PROMPT}3      4`, node: 3 },
   { name: 'Backspace after a pasted tab erases its blanks', keys: [{ paste: '1\t' }, 'Backspace'], line: `${PROMPT}1`,
     node: 1 },
+  { name: 'Ctrl-H erases as Backspace does', keys: ['34', { control: 'h' }], line: `${PROMPT}3`, node: 3 },
+  // After a rejected answer the prompt comes again on a line of its own.
+  { name: 'Backspace on an empty line, after an earlier line, erases nothing', keys: ['9', 'Enter', 'prompt', 'Backspace',
+    '1'], line: `${PROMPT}1`, node: 1 },
+  { name: 'a pasted tab after a rejected answer stops at a tab stop', keys: ['9', 'Enter', 'prompt', { paste: '1\t2' }],
+    line: `${PROMPT}1      2`, node: 1 },
 ];
 
 describe('the line typed into the page', () => {
@@ -80,7 +86,9 @@ describe('the line typed into the page', () => {
           await control(page, key.control);
         } else if (key.paste) {
           await page.evaluate((text) => window.term.paste(text), key.paste);
-        } else if (key === 'Backspace') {
+        } else if (key === 'prompt') {
+          await waitForPrompt(page);
+        } else if (key === 'Backspace' || key === 'Enter') {
           await page.keyboard.press(key);
         } else {
           await page.keyboard.type(key);

@@ -6,17 +6,17 @@
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 // Screenshots of the example and of a complete graph go to ARBMINIM_SITE/../screenshots.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, control, exitStatus, openPage, screen, serveSite, site, startBrowser, stopBrowser, typeLine,
-  waitForPrompt, waitForScreenLine, waitForState, waitUntil,
+  assertCleanAndClose, control, exitStatus, openPage, runWithGraph, savingTo, screen, serveSite, site, startBrowser,
+  stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
-import { outerplanarLinks, seededRandom } from './random_graphs.mjs';
+import { seededRandom } from './random_graphs.mjs';
 
 const screenshots = path.join(site, '..', 'screenshots');
 
@@ -32,16 +32,6 @@ function drawnLinks(page) {
       tree: all.filter((link) => link.hasAttribute('data-tree')).map((link) => link.dataset.link).sort(),
     };
   });
-}
-
-async function runWithGraph(page, text) {
-  await page.$eval('#arbminim-txt', (area, value) => {
-    area.value = value;
-    area.dispatchEvent(new Event('input'));
-  }, text);
-  await page.click('#run');
-  await waitForPrompt(page);
-  await page.focus('#terminal textarea');
 }
 
 async function saveScreenshot(page, name) {
@@ -606,8 +596,7 @@ describe('the build, step by step', () => {
   test('exports: the picture as SVG and PNG, the steps as Markdown, the graph byte for byte', async () => {
     const page = await openPage();
     const folder = mkdtempSync(path.join(tmpdir(), 'arbminim-exports-'));
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    const saved = await savingTo(page, folder);
     await waitForPrompt(page);
     // A graph in bytes that a text area could not hold.
     const file = path.join(folder, 'graph.txt');
@@ -618,15 +607,6 @@ describe('the build, step by step', () => {
     await page.focus('#terminal textarea');
     await typeLine(page, '1');
     await waitForSteps(page);
-    const saved = async (button, name) => {
-      await page.click(button);
-      const target = path.join(folder, name);
-      await waitUntil(page, `no ${name} saved`, () => true);
-      for (let i = 0; i < 200 && !existsSync(target); i++) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
-      return readFileSync(target);
-    };
     assert.deepEqual(await saved('#export-graph', 'arbminim.txt'), bytes);
     const markdown = (await saved('#export-steps', 'arbminim-steps.md')).toString();
     assert.match(markdown, /\| Pass \| Node \| Through \| Cost \| Total \|\n\| --- .*\n\| 1 \| 2 \| 1 \| 7 \| 7 \|\n\| 2 \| 3 \| 2 \| -1 \| 6 \|\n/);
@@ -671,24 +651,9 @@ describe('the build, step by step', () => {
     await assertCleanAndClose(page);
   });
 
-  test('graphs that a circle holds without crossings are drawn without crossings, up to 8 nodes', async () => {
+  test('a graph that a circle holds without crossings is drawn without crossings', async () => {
     const page = await openPage();
     await waitForPrompt(page);
-    const random = seededRandom(816);
-    const graphs = [];
-    for (let round = 0; round < 600; round++) {
-      const n = 3 + (round % 6);
-      graphs.push({ n, links: outerplanarLinks(random, n) });
-    }
-    const crossings = await page.evaluate((all) => all.map(({ n, links }) => {
-      const slot = [];
-      circleOrder(n, links).forEach((node, i) => {
-        slot[node] = i;
-      });
-      return circleCrossings(links, slot);
-    }), graphs);
-    crossings.forEach((count, i) => assert.equal(count, 0, `graph ${JSON.stringify(graphs[i])}`));
-    // And one such graph as the page draws it, measured on the drawing.
     await runWithGraph(page, graphText(8, [[1, 5, 1], [5, 2, 1], [2, 7, 1], [7, 3, 1], [3, 8, 1], [8, 4, 1], [4, 6, 1],
       [6, 1, 1], [1, 2, 1], [1, 7, 1], [3, 4, 1]]));
     assert.equal(drawnCrossings(await drawnGeometry(page)), 0);

@@ -3,17 +3,28 @@
 # there as the page reads them.
 find_program(ARBMINIM_CHROMIUM NAMES chromium chromium-browser REQUIRED)
 set(ARBMINIM_PAGE_ENVIRONMENT "ARBMINIM_SITE=${PROJECT_BINARY_DIR}/site;ARBMINIM_CHROMIUM=${ARBMINIM_CHROMIUM}")
-foreach(page_test IN ITEMS web_page web_input web_access read_log_exports)
+foreach(page_test IN ITEMS web_page web_input web_access web_class read_log_exports)
   add_test(NAME ${page_test} COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/${page_test}_test.mjs")
   set_tests_properties(${page_test} PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240)
 endforeach()
+# The page's modules that need no browser, imported as they are.
+add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/web_layout_test.mjs")
+
 # Big inputs in the page, beside the program's own run there: figures, no timed
 # assertion (ctest --preset web -L benchmark -V prints them).
 add_test(NAME web_input_benchmark COMMAND "${ARBMINIM_NODE}" --test "${PROJECT_SOURCE_DIR}/bench/web_input.mjs")
 set_tests_properties(web_input_benchmark PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 600
+                     LABELS benchmark)
+# The page from disk to the prompt: the median of ten loads.
+add_test(NAME web_load_benchmark COMMAND "${ARBMINIM_NODE}" --test "${PROJECT_SOURCE_DIR}/bench/web_load.mjs")
+set_tests_properties(web_load_benchmark PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240
                      LABELS benchmark)
 
 # ESLint over the page's scripts, at the version the lock file holds (eslint.config.mjs).
 add_test(NAME web_lint COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_modules/eslint/bin/eslint.js" --max-warnings 0 web
          WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 set_tests_properties(web_lint PROPERTIES LABELS lint)
+# Prettier's check of the page's modules and build script, at the version the lock file holds (.prettierrc.json).
+add_test(NAME web_format COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_modules/prettier/bin/prettier.cjs" --check
+                                 "web/*.js" "web/*.mjs" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+set_tests_properties(web_format PROPERTIES LABELS format)

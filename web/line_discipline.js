@@ -1,16 +1,15 @@
-// What a terminal's line discipline gives the program, for the page's terminal:
-// typed lines echoed and edited before the program reads them, Ctrl-D and Ctrl-C,
-// and one unechoed key for the final wait. The program reads through read() and
-// awaitKey() (see src/terminal_web.js); its output comes in through output().
-'use strict';
+// What a terminal's line discipline gives the program, as an xterm.js add-on for
+// one run (terminal.loadAddon; dispose() when the run ends): typed lines echoed and
+// edited before the program reads them, Ctrl-D and Ctrl-C, and one unechoed key for
+// the final wait. The program reads through read() and awaitKey() (see
+// src/terminal_web.js); its output comes in through output().
 
 const TAB_STOP = 8;
 const BLANKS = ' \t';
 
-class LineDiscipline {
-  // term: the xterm.js Terminal; onInterrupt: called when Ctrl-C ends the run.
-  constructor(term, onInterrupt) {
-    this.term = term;
+export class LineDiscipline {
+  // onInterrupt: called when Ctrl-C ends the run.
+  constructor(onInterrupt) {
     this.onInterrupt = onInterrupt;
     // Lines ended with Enter or Ctrl-D, not read yet from index `unread` on (shift() costs seconds
     // for a paste of many lines); an empty one is the end of input.
@@ -26,11 +25,15 @@ class LineDiscipline {
     this.pendingOutput = [];
     this.pendingRead = null;
     this.pendingKey = null;
+  }
+
+  activate(term) {
+    this.term = term;
     this.listener = term.onData((data) => this.typed(data));
   }
 
   // Stops listening: the run has ended, and keys do nothing any more, nor does later output.
-  detach() {
+  dispose() {
     this.flushOutput();
     this.listener.dispose();
     this.pendingRead = this.pendingKey = null;
