@@ -28,3 +28,6 @@ set_tests_properties(web_lint PROPERTIES LABELS lint)
 add_test(NAME web_format COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_modules/prettier/bin/prettier.cjs" --check
                                  "web/*.js" "web/*.mjs" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 set_tests_properties(web_format PROPERTIES LABELS format)
+# The release and page workflows for the public forge, against its schema (@action-validator/cli).
+add_test(NAME workflows COMMAND "${PROJECT_SOURCE_DIR}/tests/checks/workflows.sh" "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}")
+set_tests_properties(workflows PROPERTIES LABELS "workflows;checks")
