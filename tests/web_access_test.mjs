@@ -2,7 +2,7 @@
 // run, the keyboard's path through the page, the status that says what the program
 // waits for, the drawing's text alternative, the page's two languages, the reflow
 // on narrow screens and at 200 % zoom, and the drawing's contrast. Screenshots at
-// three sizes go to ARBMINIM_SITE/../screenshots.
+// three sizes go to the screenshots folder (web_browser.mjs).
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -11,12 +11,11 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, openPage, screenText, serveSite, site, startBrowser, stopBrowser, typeLine, waitForState,
-  waitUntil,
+  assertCleanAndClose, openPage, screenText, screenshots, serveSite, startBrowser, stopBrowser, typeLine,
+  waitForState, waitUntil,
 } from './web_browser.mjs';
 
 const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-const screenshots = path.join(site, '..', 'screenshots');
 
 // Served over HTTP, since axe-core reads the style sheets, which a page from disk may not.
 let server;

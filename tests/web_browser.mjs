@@ -2,7 +2,8 @@
 // opened from disk with its errors and outside requests collected, and the
 // terminal's screen read back cell by cell, as a person would see it.
 //
-// ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
+// ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser;
+// ARBMINIM_SCREENSHOTS, if set: where screenshots go.
 import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -15,6 +16,8 @@ import puppeteer from 'puppeteer-core';
 export const site = process.env.ARBMINIM_SITE;
 export const siteUrl = pathToFileURL(site).href + '/';
 export const PATIENCE_MS = 10000;
+// Where the tests' screenshots go: ARBMINIM_SCREENSHOTS, or a folder beside the site's.
+export const screenshots = process.env.ARBMINIM_SCREENSHOTS ?? path.join(site, '..', 'screenshots');
 
 let browser;
 let profile;

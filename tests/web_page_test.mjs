@@ -4,7 +4,8 @@
 // outside the site's folder, fails the test.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
-// Screenshots of the example and of a complete graph go to ARBMINIM_SITE/../screenshots.
+// Screenshots of the example, its steps and a complete graph go to the screenshots
+// folder (web_browser.mjs).
 import assert from 'node:assert/strict';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,13 +13,12 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, control, exitStatus, openPage, runWithGraph, savingTo, screen, serveSite, site, startBrowser,
-  stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
+  assertCleanAndClose, control, exitStatus, openPage, runWithGraph, savingTo, screen, screenshots, serveSite,
+  startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
 import { seededRandom } from './random_graphs.mjs';
 
-const screenshots = path.join(site, '..', 'screenshots');
 
 before(startBrowser);
 after(stopBrowser);

@@ -31,3 +31,15 @@ set_tests_properties(web_format PROPERTIES LABELS format)
 # The release and page workflows for the public forge, against its schema (@action-validator/cli).
 add_test(NAME workflows COMMAND "${PROJECT_SOURCE_DIR}/tests/checks/workflows.sh" "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}")
 set_tests_properties(workflows PROPERTIES LABELS "workflows;checks")
+
+# The README's pictures of the page, taken by the page tests and copied into doc/
+# with the stamp that pictures_current checks: cmake --build build-web --target readme_pictures.
+set(readme_shots "${PROJECT_BINARY_DIR}/readme-pictures")
+add_custom_target(
+  readme_pictures
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${readme_shots}"
+  COMMAND ${CMAKE_COMMAND} -E env ${ARBMINIM_PAGE_ENVIRONMENT} "ARBMINIM_SCREENSHOTS=${readme_shots}" "${ARBMINIM_NODE}"
+          --test "${CMAKE_CURRENT_SOURCE_DIR}/web_page_test.mjs" "${CMAKE_CURRENT_SOURCE_DIR}/web_access_test.mjs"
+  COMMAND "${PROJECT_SOURCE_DIR}/doc/take-page-pictures.sh" "${readme_shots}"
+  DEPENDS site
+  VERBATIM)
