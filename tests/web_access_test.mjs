@@ -356,8 +356,10 @@ describe('the page for every person', () => {
     });
   }
 
-  test('every line and ring of the drawing keeps a contrast of 3:1 against its background', async () => {
-    const page = await openAccessPage();
+  for (const scheme of ['light', 'dark']) test(`in ${scheme} mode every line and ring of the drawing keeps a contrast of 3:1 against its background`, async () => {
+    const page = await openAccessPage({
+      prepare: (p) => p.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]),
+    });
     await waitsFor(page, 'start-node');
     await typeLine(page, '1');
     await waitsFor(page, 'key');
@@ -387,7 +389,7 @@ describe('the page for every person', () => {
     for (const [kind, stroke] of colours.strokes) {
       kinds.set(kind, Math.min(kinds.get(kind) ?? Infinity, contrast(stroke, colours.background)));
     }
-    console.log(`contrast against the drawing's background: ${[...kinds].map(([k, c]) => `${k} ${c.toFixed(2)}`).join(', ')}`);
+    console.log(`${scheme}: contrast against the drawing's background: ${[...kinds].map(([k, c]) => `${k} ${c.toFixed(2)}`).join(', ')}`);
     assert.deepEqual([...kinds.keys()].map((kind) => kind.split(' ')[0]).sort().filter((k, i, a) => a.indexOf(k) === i),
       ['candidate', 'node', 'thin', 'tree']);
     for (const [kind, ratio] of kinds) {
