@@ -659,33 +659,4 @@ describe('the build, step by step', () => {
     assert.equal(drawnCrossings(await drawnGeometry(page)), 0);
     await assertCleanAndClose(page);
   });
-
-  test('benchmark: the redraw of one step of a complete graph of 19 nodes (prints, asserts nothing)', async () => {
-    const page = await openPage();
-    await waitForPrompt(page);
-    const links = [];
-    for (let x = 1; x <= 19; x++) {
-      for (let y = x + 1; y <= 19; y++) {
-        links.push([x, y, (x * 7919 + y * 104729) % 100000]);
-      }
-    }
-    await stepsOf(page, graphText(19, links), 1);
-    const times = await page.evaluate(() => {
-      const forward = document.getElementById('step-forward');
-      document.getElementById('step-first').click();
-      const spent = [];
-      for (let i = 0; i < 36; i++) {
-        const began = performance.now();
-        forward.click();
-        // The layout too, as the next frame would need it.
-        document.getElementById('picture').getBoundingClientRect();
-        spent.push(performance.now() - began);
-      }
-      return spent.sort((a, b) => a - b);
-    });
-    const mean = times.reduce((sum, t) => sum + t, 0) / times.length;
-    console.log(`redraw of one step, 19-node complete graph: mean ${mean.toFixed(1)} ms, ` +
-      `median ${times[18].toFixed(1)} ms, worst ${times.at(-1).toFixed(1)} ms over 36 steps`);
-    await assertCleanAndClose(page);
-  });
 });

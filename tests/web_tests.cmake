@@ -15,6 +15,10 @@ add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOU
 add_test(NAME web_input_benchmark COMMAND "${ARBMINIM_NODE}" --test "${PROJECT_SOURCE_DIR}/bench/web_input.mjs")
 set_tests_properties(web_input_benchmark PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 600
                      LABELS benchmark)
+# The redraw of one step of the largest graph the page draws.
+add_test(NAME web_redraw_benchmark COMMAND "${ARBMINIM_NODE}" --test "${PROJECT_SOURCE_DIR}/bench/web_redraw.mjs")
+set_tests_properties(web_redraw_benchmark PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240
+                     LABELS benchmark)
 # The page from disk to the prompt: the median of ten loads.
 add_test(NAME web_load_benchmark COMMAND "${ARBMINIM_NODE}" --test "${PROJECT_SOURCE_DIR}/bench/web_load.mjs")
 set_tests_properties(web_load_benchmark PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240
