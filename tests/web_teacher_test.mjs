@@ -8,8 +8,8 @@ import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, runWithGraph, serveSite, startBrowser, stopBrowser, typeLine,
-  waitUntil,
+  assertCleanAndClose, axeViolations, openPage, runWithGraph, screen, serveSite, startBrowser, stopBrowser, typeLine,
+  waitForState, waitUntil,
 } from './web_browser.mjs';
 
 const readProjectFile = (name) => readFileSync(new URL(`../${name}`, import.meta.url), 'utf8');
@@ -112,6 +112,167 @@ describe("the program's code beside the step", () => {
       }
       assert.deepEqual([...kinds].sort(), ['join', 'seed', 'select']);
     }
+    await assertCleanAndClose(page);
+  });
+});
+
+const HALL = { width: 1024, height: 768 };
+
+// At each step in turn from the first, in the projector's view: the smallest node number,
+// cost and sentence as drawn, in px (the font's size times the drawing's scale, read from
+// its box), and the boxes of the drawing, the table, the sentence and the terminal.
+function projectedSteps(page) {
+  return page.evaluate(() => {
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
+    const seen = [];
+    document.getElementById('step-first').click();
+    do {
+      const svg = document.querySelector('#picture svg');
+      const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+      const smallest = (selector) =>
+        Math.min(...[...svg.querySelectorAll(selector)].map((text) => parseFloat(getComputedStyle(text).fontSize))) *
+        scale;
+      seen.push({
+        step: document.body.dataset.step,
+        node: smallest('[data-node] text'),
+        cost: smallest('.costs .cost'),
+        sentence: parseFloat(getComputedStyle(document.getElementById('step-text')).fontSize),
+        picture: box('#picture svg'),
+        table: box('#prim-table'),
+        text: box('#step-text'),
+        terminal: box('#terminal-box'),
+        page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+      });
+      document.getElementById('step-forward').click();
+    } while (document.body.dataset.step !== seen.at(-1).step);
+    return seen;
+  });
+}
+
+const inside = (box) => box.left >= 0 && box.top >= 0 && box.right <= HALL.width && box.bottom <= HALL.height;
+const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+// The state of the page that leaving the projector's view gives back.
+function pageAsItIs(page) {
+  return page.evaluate(() => ({
+    boxes: ['header', '#terminal-box', '#run-line', '#inputs', '#prim-table', '#glossary', '#steps', '#step-text',
+      '#picture', '.legend', '#export-files', '#source', '#graph-text'].map((selector) =>
+      JSON.stringify(document.querySelector(selector).getBoundingClientRect())),
+    scroll: [window.scrollX, window.scrollY],
+    terminal: [window.term.cols, window.term.rows],
+    focus: document.activeElement.id,
+    pressed: document.getElementById('present').getAttribute('aria-pressed'),
+  }));
+}
+
+const stepShown = async (page) => Number((await body(page)).step);
+
+describe('for a projector', () => {
+  test('at 1024x768 the drawing, the table and the sentence take the width, large enough for a hall', async () => {
+    const page = await openPage(undefined, { viewport: HALL });
+    assert.equal(await page.$eval('#present', (button) => button.disabled), true, 'nothing to present before the steps');
+    // The smallest sizes in px: node numbers and costs for up to 10 nodes and for 19; the sentence.
+    for (const { graph, node, cost } of [{ graph: EXAMPLE, node: 16, cost: 14 }, { graph: NINETEEN, node: 12, cost: 10 }]) {
+      await buildFrom(page, graph, 1);
+      await page.click('#present');
+      await waitUntil(page, 'the terminal does not shrink', () => window.term.rows <= 5);
+      for (const seen of await projectedSteps(page)) {
+        const at = `at step ${seen.step}: ${JSON.stringify(seen)}`;
+        assert.ok(seen.node >= node && seen.cost >= cost && seen.sentence >= 20, `sizes ${at}`);
+        assert.ok([seen.picture, seen.table, seen.text, seen.terminal].every(inside), `all on the screen ${at}`);
+        assert.deepEqual(seen.page, [HALL.width, HALL.height], `nothing beyond the screen ${at}`);
+        assert.ok(!meet(seen.picture, seen.table) && !meet(seen.table, seen.terminal) && !meet(seen.text, seen.picture),
+          `no overlap ${at}`);
+        assert.ok(seen.text.width >= 0.95 * HALL.width && seen.table.right - seen.picture.left >= 0.9 * HALL.width,
+          `the screen's width ${at}`);
+        assert.ok(seen.terminal.height <= 100, `the terminal's last lines ${at}`);
+      }
+      await page.click('#present');
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test('the button or Escape leaves the view and gives the page back as it was, the terminal too', async () => {
+    const page = await openPage(undefined, { viewport: HALL });
+    await buildFrom(page, EXAMPLE, 1);
+    for (const leave of [() => page.click('#present'), () => page.keyboard.press('Escape')]) {
+      await page.$eval('#present', (button) => button.scrollIntoView());
+      await page.focus('#present');
+      const before = await pageAsItIs(page);
+      const lines = (await screen(page)).lines;
+      assert.ok(before.scroll[1] > 0, 'the page was scrolled');
+      await page.keyboard.press('Enter');
+      await waitUntil(page, 'the terminal does not shrink', () => window.term.rows <= 5);
+      assert.equal((await body(page)).present, '1');
+      await leave();
+      await waitUntil(page, 'the terminal keeps its last lines', (rows) => window.term.rows === rows, before.terminal[1]);
+      assert.equal((await body(page)).present, undefined);
+      assert.deepEqual(await pageAsItIs(page), before);
+      assert.deepEqual((await screen(page)).lines, lines);
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test("a clicker's keys step while the focus is outside the terminal; B and . blank the screen", async () => {
+    const page = await openPage(undefined, { viewport: HALL });
+    await buildFrom(page, EXAMPLE, 1);
+    await goToStep(page, 2);
+    // Outside the projector's view the keys are the page's own.
+    await page.focus('#present');
+    await page.keyboard.press('PageDown');
+    assert.equal(await stepShown(page), 2, 'PageDown outside the view');
+    await page.keyboard.press('Space');
+    assert.equal((await body(page)).present, '1', 'Space on the button presses it');
+    const keys = [['PageDown', 3], ['Space', 4], ['ArrowRight', 5], ['PageUp', 4], ['ArrowLeft', 3],
+      ['b', 3, '1'], ['PageDown', 3, '1'], ['.', 3], ['.', 3, '1'], ['ArrowLeft', 3, '1'], ['b', 3], ['ArrowRight', 4]];
+    for (const [key, step, blank] of keys) {
+      await page.keyboard.press(key);
+      const { present, blank: blanked } = await body(page);
+      assert.deepEqual([await stepShown(page), blanked, present], [step, blank, '1'], `after ${key}`);
+    }
+    await page.keyboard.press('b');
+    assert.deepEqual(await page.evaluate(() => {
+      const cover = getComputedStyle(document.body, '::after');
+      return [cover.position, cover.backgroundColor, cover.width, cover.height];
+    }), ['fixed', 'rgb(0, 0, 0)', `${HALL.width}px`, `${HALL.height}px`], 'the blank covers the screen');
+    await page.keyboard.press('b');
+    // In the terminal every key is the program's: B blanks nothing, and ends its wait for a key.
+    await page.focus('#terminal textarea');
+    await page.keyboard.press('PageDown');
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual([await stepShown(page), (await body(page)).blank], [4, undefined]);
+    await page.keyboard.press('b');
+    await waitForState(page, 'ended');
+    assert.deepEqual([await stepShown(page), (await body(page)).blank], [4, undefined]);
+    await assertCleanAndClose(page);
+  });
+});
+
+// Each state of the new controls, reached from the one before in one page.
+const CONTROL_STATES = [
+  { name: 'before the steps, the controls disabled', reach: async () => {} },
+  { name: 'at a step', reach: (page) => buildFrom(page, EXAMPLE, 1) },
+  { name: 'in the projector\'s view', reach: (page) => page.click('#present') },
+  { name: 'in the projector\'s view, blank', reach: (page) => page.keyboard.press('b') },
+  { name: 'in Romanian, in the projector\'s view', reach: async (page) => {
+    await page.keyboard.press('b');
+    await page.evaluate(() => {
+      const choice = document.getElementById('language');
+      choice.value = 'ro';
+      choice.dispatchEvent(new Event('change'));
+    });
+  } },
+];
+
+describe('the new controls for every person', () => {
+  test('axe-core finds no violation of WCAG 2.1 A and AA in any of their states', async () => {
+    const page = await openPage(server.url, { language: 'en-GB', viewport: HALL });
+    const found = {};
+    for (const state of CONTROL_STATES) {
+      await state.reach(page);
+      found[state.name] = await axeViolations(page);
+    }
+    assert.deepEqual(found, Object.fromEntries(CONTROL_STATES.map((state) => [state.name, []])));
     await assertCleanAndClose(page);
   });
 });

@@ -14,13 +14,14 @@ import { exports } from './export_view.js';
 import { arrange } from './layout.js';
 import { LineDiscipline } from './line_discipline.js';
 import { Picture } from './picture.js';
+import { present } from './present_view.js';
 import { readGraph, replaySteps, startProgram } from './program.js';
 import { source } from './source_view.js';
 import { stepBar, sentence, stepTable, trace } from './step_views.js';
 import { stepsMatchPrinted } from './steps.js';
 import { MESSAGES, useLanguage, words } from './words.js';
 
-const VIEWS = [drawing, linksTable, stepBar, sentence, stepTable, trace, exports, source];
+const VIEWS = [drawing, linksTable, stepBar, sentence, stepTable, trace, exports, source, present];
 
 const body = document.body;
 const element = (id) => document.getElementById(id);

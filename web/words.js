@@ -81,6 +81,9 @@ const en = {
   // For the class: the projector, the handouts and the program's code beside the step.
   codeHeading: "The program's code, from src/tree.cpp",
   codeRan: (names) => `At this step the program ran ${names.join(' and then ')}.`,
+  presentButton: 'Present',
+  presentTitle:
+    'For a projector: Page Down, Space and → step on, Page Up and ← back; B or . blanks the screen; Esc leaves',
 };
 
 const ro = {
@@ -179,6 +182,9 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
   // Pentru clasă: proiectorul, fișele și codul programului lângă pas.
   codeHeading: 'Codul programului, din src/tree.cpp',
   codeRan: (names) => `La acest pas programul a rulat ${names.join(' și apoi ')}.`,
+  presentButton: 'Prezintă',
+  presentTitle:
+    'Pentru proiector: Page Down, Spațiu și → merg înainte, Page Up și ← înapoi; B sau . golește ecranul; Esc iese',
 };
 
 export const LANGUAGES = { en, ro };
