@@ -248,14 +248,108 @@ describe('for a projector', () => {
   });
 });
 
+// The step shown on screen as a student reads it: the sentence, the table's cells with
+// those marked changed, and the drawing's marks of each node and link, in any order.
+function screenStep(page) {
+  return page.evaluate(() => ({
+    sentence: document.getElementById('step-text').textContent,
+    cells: [...document.querySelectorAll('#prim-table tbody tr')].map((row) =>
+      [...row.cells].map((cell) => ({ text: cell.textContent, changed: cell.classList.contains('changed') }))),
+    drawing: [...document.querySelectorAll('#picture [data-node], #picture [data-link]')].map((part) =>
+      `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class')}`).sort(),
+  }));
+}
+
+// The handouts' blocks, read as screenStep reads the screen.
+function sheets(page) {
+  return page.$$eval('.pass-sheet', (blocks) => blocks.map((block) => ({
+    step: block.dataset.step,
+    sentence: block.querySelector('.sheet-sentence').textContent,
+    cells: [...block.querySelectorAll('tbody tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
+    drawing: [...block.querySelectorAll('svg [data-node], svg [data-link]')].map((part) =>
+      `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class')}`).sort(),
+    named: block.querySelector('svg').getAttribute('aria-label'),
+  })));
+}
+
+// Whether each of these is shown, in the media type of the moment.
+function visible(page, selectors) {
+  return page.evaluate((list) => Object.fromEntries(list.map((selector) =>
+    [selector, document.querySelector(selector)?.checkVisibility() ?? null])), selectors);
+}
+
+describe('handouts', () => {
+  test('the passes and the worksheet print a block for each step, as the screen shows it, until afterprint', async () => {
+    const page = await openPage();
+    await page.evaluate(() => {
+      window.printed = 0;
+      window.print = () => window.printed++;
+    });
+    assert.deepEqual(await page.$$eval('#print-passes, #print-worksheet', (buttons) => buttons.map((b) => b.disabled)),
+      [true, true], 'nothing to print before the steps');
+    await buildFrom(page, EXAMPLE, 1);
+    const count = Number((await body(page)).steps);
+    const shown = [];
+    for (let step = 0; step < count; step++) {
+      await goToStep(page, step);
+      shown.push(await screenStep(page));
+    }
+    for (const [button, worksheet] of [['#print-passes', false], ['#print-worksheet', true]]) {
+      const printed = await page.evaluate(() => window.printed);
+      await page.click(button);
+      assert.equal(await page.evaluate(() => window.printed), printed + 1, `${button} prints`);
+      const blocks = await sheets(page);
+      assert.equal(blocks.length, count, `${button}: a block for each step`);
+      let emptied = 0;
+      blocks.forEach((block, step) => {
+        assert.equal(block.step, String(step));
+        assert.equal(block.sentence, shown[step].sentence, `${button}, step ${step}'s sentence`);
+        assert.deepEqual(block.drawing, shown[step].drawing, `${button}, step ${step}'s drawing`);
+        assert.match(block.named, /^The graph: 4 nodes, 5 links/);
+        // On the worksheet the cells the step changed are empty, but for each row's node.
+        const expected = shown[step].cells.map((row) =>
+          row.map((cell, c) => (worksheet && cell.changed && c > 0 ? '' : cell.text)));
+        assert.deepEqual(block.cells, expected, `${button}, step ${step}'s table`);
+        emptied += block.cells.flat().filter((text) => text === '').length;
+      });
+      assert.ok(worksheet ? emptied > count : emptied === 0, `${button}: ${emptied} cells left empty`);
+      // The print view holds the blocks alone; the screen never shows them.
+      const parts = ['.pass-sheet', '.pass-sheet svg', '.pass-sheet table', 'main', 'header'];
+      assert.deepEqual(await visible(page, parts),
+        { '.pass-sheet': false, '.pass-sheet svg': false, '.pass-sheet table': false, main: true, header: true });
+      await page.emulateMediaType('print');
+      assert.deepEqual(await visible(page, parts),
+        { '.pass-sheet': true, '.pass-sheet svg': true, '.pass-sheet table': true, main: false, header: false });
+      await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+      assert.equal(await page.$$eval('.pass-sheet', (blocks) => blocks.length), 0, `${button}: gone after the print`);
+      // The screen's own print of one step is as it was.
+      assert.deepEqual(await visible(page, ['#picture svg', '#prim-table', '#teaching', '#steps']),
+        { '#picture svg': true, '#prim-table': true, '#teaching': false, '#steps': false });
+      await page.emulateMediaType(null);
+    }
+    await assertCleanAndClose(page);
+  });
+});
+
 // Each state of the new controls, reached from the one before in one page.
 const CONTROL_STATES = [
   { name: 'before the steps, the controls disabled', reach: async () => {} },
   { name: 'at a step', reach: (page) => buildFrom(page, EXAMPLE, 1) },
   { name: 'in the projector\'s view', reach: (page) => page.click('#present') },
   { name: 'in the projector\'s view, blank', reach: (page) => page.keyboard.press('b') },
-  { name: 'in Romanian, in the projector\'s view', reach: async (page) => {
+  { name: 'with the handouts\' blocks, printed', reach: async (page) => {
     await page.keyboard.press('b');
+    await page.keyboard.press('Escape');
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await page.click('#print-worksheet');
+    await page.emulateMediaType('print');
+  } },
+  { name: 'in Romanian, in the projector\'s view', reach: async (page) => {
+    await page.emulateMediaType(null);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await page.click('#present');
     await page.evaluate(() => {
       const choice = document.getElementById('language');
       choice.value = 'ro';

@@ -84,6 +84,8 @@ const en = {
   presentButton: 'Present',
   presentTitle:
     'For a projector: Page Down, Space and → step on, Page Up and ← back; B or . blanks the screen; Esc leaves',
+  printPassesButton: 'Print the passes',
+  printWorksheetButton: 'Print a worksheet',
 };
 
 const ro = {
@@ -185,6 +187,8 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
   presentButton: 'Prezintă',
   presentTitle:
     'Pentru proiector: Page Down, Spațiu și → merg înainte, Page Up și ← înapoi; B sau . golește ecranul; Esc iese',
+  printPassesButton: 'Tipărește pașii',
+  printWorksheetButton: 'Tipărește o fișă de lucru',
 };
 
 export const LANGUAGES = { en, ro };
