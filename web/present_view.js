@@ -27,7 +27,7 @@ export function present(page) {
     if (on) {
       scrolled = [window.scrollX, window.scrollY];
       body.dataset.present = '1';
-      window.scrollTo(...scrolled);
+      window.scrollTo(0, 0);
     } else {
       delete body.dataset.present;
       delete body.dataset.blank;
