@@ -10,6 +10,18 @@ function viewOf(run) {
   return run.steps.length > 0 ? stepView(run.steps, run.step) : null;
 }
 
+// The drawing's text alternative: the graph, and the tree of these joins.
+export function drawingLabel(graph, joins) {
+  const tree =
+    joins.length > 0
+      ? words.tree(
+          joins.map((join) => `${join.via}-${join.node}`),
+          joins.at(-1).total,
+        )
+      : words.noTree;
+  return words.summary(graph.nodeCount, graph.links.length) + tree;
+}
+
 export function drawing(page) {
   return {
     reset() {
@@ -17,16 +29,9 @@ export function drawing(page) {
     },
     show(run) {
       const joins = run.steps.length > 0 ? run.steps[run.step].joins : [];
-      const tree =
-        joins.length > 0
-          ? words.tree(
-              joins.map((join) => `${join.via}-${join.node}`),
-              joins.at(-1).total,
-            )
-          : words.noTree;
       page.picture.draw(run.graph, run.places, viewOf(run), {
         pickable: run.asking,
-        label: words.summary(run.graph.nodeCount, run.graph.links.length) + tree,
+        label: drawingLabel(run.graph, joins),
         name: words.node,
       });
     },

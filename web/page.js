@@ -11,15 +11,18 @@ import EXAMPLES from 'examples';
 
 import { drawing, linksTable } from './drawing_views.js';
 import { exports } from './export_view.js';
+import { handouts } from './handout_view.js';
 import { arrange } from './layout.js';
 import { LineDiscipline } from './line_discipline.js';
 import { Picture } from './picture.js';
+import { present } from './present_view.js';
 import { readGraph, replaySteps, startProgram } from './program.js';
+import { source } from './source_view.js';
 import { stepBar, sentence, stepTable, trace } from './step_views.js';
 import { stepsMatchPrinted } from './steps.js';
 import { MESSAGES, useLanguage, words } from './words.js';
 
-const VIEWS = [drawing, linksTable, stepBar, sentence, stepTable, trace, exports];
+const VIEWS = [drawing, linksTable, stepBar, sentence, stepTable, trace, exports, source, present, handouts];
 
 const body = document.body;
 const element = (id) => document.getElementById(id);

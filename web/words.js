@@ -78,6 +78,14 @@ const en = {
   markdownTitle: (start) => `# Prim's passes from node ${start}`,
   markdownStart: '## Start',
   markdownPass: (pass) => `## After pass ${pass}`,
+  // For the class: the projector, the handouts and the program's code beside the step.
+  codeHeading: "The program's code, from src/tree.cpp",
+  codeRan: (names) => `At this step the program ran ${names.join(' and then ')}.`,
+  presentButton: 'Present',
+  presentTitle:
+    'For a projector: Page Down, Space and → step on, Page Up and ← back; B or . blanks the screen; Esc leaves',
+  printPassesButton: 'Print the passes',
+  printWorksheetButton: 'Print a worksheet',
 };
 
 const ro = {
@@ -173,6 +181,14 @@ muchiilor). <span class="mark start"></span> nodul de început, <span class="mar
 (roșu), <span class="mark changed"></span> nodurile ale căror intrări le-a schimbat intrarea în arbore (magenta). La
 prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu mouse-ul.`,
   },
+  // Pentru clasă: proiectorul, fișele și codul programului lângă pas.
+  codeHeading: 'Codul programului, din src/tree.cpp',
+  codeRan: (names) => `La acest pas programul a rulat ${names.join(' și apoi ')}.`,
+  presentButton: 'Prezintă',
+  presentTitle:
+    'Pentru proiector: Page Down, Spațiu și → merg înainte, Page Up și ← înapoi; B sau . golește ecranul; Esc iese',
+  printPassesButton: 'Tipărește pașii',
+  printWorksheetButton: 'Tipărește o fișă de lucru',
 };
 
 export const LANGUAGES = { en, ro };

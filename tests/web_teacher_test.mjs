@@ -1,0 +1,372 @@
+// The page as a teacher uses it before a class: the program's own code beside the
+// step, read against src/tree.cpp; the projector's view at 1024x768 with a clicker's
+// keys; the handouts of every step. axe-core checks each of the new controls' states.
+//
+// ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  assertCleanAndClose, axeViolations, openPage, runWithGraph, screen, serveSite, startBrowser, stopBrowser, typeLine,
+  waitForState, waitUntil,
+} from './web_browser.mjs';
+
+const readProjectFile = (name) => readFileSync(new URL(`../${name}`, import.meta.url), 'utf8');
+const EXAMPLE = readProjectFile('examples/arbminim.txt');
+const NINETEEN = readProjectFile('examples/nineteen-nodes.txt');
+const DISCONNECTED = readProjectFile('examples/disconnected.txt');
+
+// Served over HTTP, for axe-core.
+let server;
+before(async () => {
+  await startBrowser();
+  server = await serveSite();
+});
+after(async () => {
+  server?.close();
+  await stopBrowser();
+});
+
+const body = (page) => page.evaluate(() => ({ ...document.body.dataset }));
+
+// Runs the graph from a start node until its steps are shown.
+async function buildFrom(page, graph, start) {
+  await runWithGraph(page, graph);
+  await typeLine(page, String(start));
+  await waitUntil(page, 'no steps shown', () => document.body.dataset.steps !== undefined);
+}
+
+async function goToStep(page, step) {
+  await page.evaluate(() => document.getElementById('step-first').click());
+  for (let i = 0; i < step; i++) {
+    await page.evaluate(() => document.getElementById('step-forward').click());
+  }
+  await waitUntil(page, `not at step ${step}`, (s) => document.body.dataset.step === s, String(step));
+}
+
+// A function of src/tree.cpp as written: from the line at the left margin that names
+// it to the brace that closes its body; and the number of its first line.
+function functionInSource(source, name) {
+  const lines = source.split('\n');
+  const first = lines.findIndex((line) => /^\S/.test(line) && !line.startsWith('//') && line.includes(` ${name}(`));
+  assert.ok(first >= 0, `src/tree.cpp defines ${name}`);
+  let depth = 0;
+  for (let i = first; i < lines.length; i++) {
+    depth += lines[i].split('{').length - lines[i].split('}').length;
+    if (depth === 0 && lines[i].includes('}')) {
+      return { line: first + 1, text: lines.slice(first, i + 1).join('\n') };
+    }
+  }
+  assert.fail(`${name} has no end`);
+}
+
+const SHOWN_FUNCTIONS = ['seed_tree', 'select_nearest', 'join_tree', 'update_nearest'];
+// The functions each kind of step ran.
+const RAN = { seed: ['seed_tree'], select: ['select_nearest'], join: ['join_tree', 'update_nearest'] };
+
+function currentFunctions(page) {
+  return page.$$eval('#source [data-current]', (elements) => elements.map((element) => element.dataset.function));
+}
+
+describe("the program's code beside the step", () => {
+  test('each function is shown as src/tree.cpp writes it, each line beside its number, outside its text', async () => {
+    const source = readProjectFile('src/tree.cpp');
+    const page = await openPage();
+    const shown = await page.$$eval('#source [data-function]', (elements) =>
+      elements.map((element) => ({ name: element.dataset.function, text: element.textContent })),
+    );
+    assert.deepEqual(shown.map((element) => element.name), SHOWN_FUNCTIONS);
+    for (const { name, text } of shown) {
+      const { line, text: written } = functionInSource(source, name);
+      assert.equal(text, written, name);
+      // The numbers as a screen reader reads them, each before its line.
+      const tree = await page.accessibility.snapshot({
+        root: await page.$(`#source [data-function="${name}"]`),
+        interestingOnly: false,
+      });
+      const read = [];
+      const walk = (node) => (node.role === 'StaticText' ? read.push(node.name) : node.children?.forEach(walk));
+      walk(tree);
+      const lines = written.split('\n');
+      assert.deepEqual(read, lines.flatMap((text, i) => [String(line + i), i < lines.length - 1 ? `${text}\n` : text]),
+        `${name}, line by line`);
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test('the functions the step ran are marked, at every step of a connected and a disconnected graph', async () => {
+    const page = await openPage();
+    await runWithGraph(page, EXAMPLE);
+    assert.deepEqual(await currentFunctions(page), [], 'at the prompt no step has run');
+    for (const graph of [EXAMPLE, DISCONNECTED]) {
+      await buildFrom(page, graph, 1);
+      const kinds = new Set();
+      for (let step = 0; step < Number((await body(page)).steps); step++) {
+        await goToStep(page, step);
+        const { stepKind } = await body(page);
+        kinds.add(stepKind);
+        assert.deepEqual(await currentFunctions(page), RAN[stepKind], `step ${step}, a ${stepKind} step`);
+        const said = await page.$eval('#source-now', (element) => element.textContent);
+        assert.ok(RAN[stepKind].every((name) => said.includes(name)), `#source-now names ${RAN[stepKind]}: ${said}`);
+      }
+      assert.deepEqual([...kinds].sort(), ['join', 'seed', 'select']);
+    }
+    await assertCleanAndClose(page);
+  });
+});
+
+const HALL = { width: 1024, height: 768 };
+
+// At each step in turn from the first, in the projector's view: the smallest node number,
+// cost and sentence as drawn, in px (the font's size times the drawing's scale, read from
+// its box), and the boxes of the drawing, the table, the sentence and the terminal.
+function projectedSteps(page) {
+  return page.evaluate(() => {
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect().toJSON();
+    const seen = [];
+    document.getElementById('step-first').click();
+    do {
+      const svg = document.querySelector('#picture svg');
+      const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+      const smallest = (selector) =>
+        Math.min(...[...svg.querySelectorAll(selector)].map((text) => parseFloat(getComputedStyle(text).fontSize))) *
+        scale;
+      seen.push({
+        step: document.body.dataset.step,
+        node: smallest('[data-node] text'),
+        cost: smallest('.costs .cost'),
+        sentence: parseFloat(getComputedStyle(document.getElementById('step-text')).fontSize),
+        picture: box('#picture svg'),
+        table: box('#prim-table'),
+        text: box('#step-text'),
+        terminal: box('#terminal-box'),
+        page: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+      });
+      document.getElementById('step-forward').click();
+    } while (document.body.dataset.step !== seen.at(-1).step);
+    return seen;
+  });
+}
+
+const inside = (box) => box.left >= 0 && box.top >= 0 && box.right <= HALL.width && box.bottom <= HALL.height;
+const meet = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+// The state of the page that leaving the projector's view gives back.
+function pageAsItIs(page) {
+  return page.evaluate(() => ({
+    boxes: ['header', '#terminal-box', '#run-line', '#inputs', '#prim-table', '#glossary', '#steps', '#step-text',
+      '#picture', '.legend', '#export-files', '#source', '#graph-text'].map((selector) =>
+      JSON.stringify(document.querySelector(selector).getBoundingClientRect())),
+    scroll: [window.scrollX, window.scrollY],
+    terminal: [window.term.cols, window.term.rows],
+    focus: document.activeElement.id,
+    pressed: document.getElementById('present').getAttribute('aria-pressed'),
+  }));
+}
+
+const stepShown = async (page) => Number((await body(page)).step);
+
+describe('for a projector', () => {
+  test('at 1024x768 the drawing, the table and the sentence take the width, large enough for a hall', async () => {
+    const page = await openPage(undefined, { viewport: HALL });
+    assert.equal(await page.$eval('#present', (button) => button.disabled), true, 'nothing to present before the steps');
+    // The smallest sizes in px: node numbers and costs for up to 10 nodes and for 19; the sentence.
+    for (const { graph, node, cost } of [{ graph: EXAMPLE, node: 16, cost: 14 }, { graph: NINETEEN, node: 12, cost: 10 }]) {
+      await buildFrom(page, graph, 1);
+      await page.click('#present');
+      await waitUntil(page, 'the terminal does not shrink', () => window.term.rows <= 5);
+      for (const seen of await projectedSteps(page)) {
+        const at = `at step ${seen.step}: ${JSON.stringify(seen)}`;
+        assert.ok(seen.node >= node && seen.cost >= cost && seen.sentence >= 20, `sizes ${at}`);
+        assert.ok([seen.picture, seen.table, seen.text, seen.terminal].every(inside), `all on the screen ${at}`);
+        assert.deepEqual(seen.page, [HALL.width, HALL.height], `nothing beyond the screen ${at}`);
+        assert.ok(!meet(seen.picture, seen.table) && !meet(seen.table, seen.terminal) && !meet(seen.text, seen.picture),
+          `no overlap ${at}`);
+        assert.ok(seen.text.width >= 0.95 * HALL.width && seen.table.right - seen.picture.left >= 0.9 * HALL.width,
+          `the screen's width ${at}`);
+        assert.ok(seen.terminal.height <= 100, `the terminal's last lines ${at}`);
+      }
+      await page.click('#present');
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test('the button or Escape leaves the view and gives the page back as it was, the terminal too', async () => {
+    const page = await openPage(undefined, { viewport: HALL });
+    await buildFrom(page, EXAMPLE, 1);
+    for (const leave of [() => page.click('#present'), () => page.keyboard.press('Escape')]) {
+      await page.$eval('#present', (button) => button.scrollIntoView());
+      await page.focus('#present');
+      const before = await pageAsItIs(page);
+      const lines = (await screen(page)).lines;
+      assert.ok(before.scroll[1] > 0, 'the page was scrolled');
+      await page.keyboard.press('Enter');
+      await waitUntil(page, 'the terminal does not shrink', () => window.term.rows <= 5);
+      assert.equal((await body(page)).present, '1');
+      await leave();
+      await waitUntil(page, 'the terminal keeps its last lines', (rows) => window.term.rows === rows, before.terminal[1]);
+      assert.equal((await body(page)).present, undefined);
+      assert.deepEqual(await pageAsItIs(page), before);
+      assert.deepEqual((await screen(page)).lines, lines);
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test("a clicker's keys step while the focus is outside the terminal; B and . blank the screen", async () => {
+    const page = await openPage(undefined, { viewport: HALL });
+    await buildFrom(page, EXAMPLE, 1);
+    await goToStep(page, 2);
+    // Outside the projector's view the keys are the page's own.
+    await page.focus('#present');
+    await page.keyboard.press('PageDown');
+    assert.equal(await stepShown(page), 2, 'PageDown outside the view');
+    await page.keyboard.press('Space');
+    assert.equal((await body(page)).present, '1', 'Space on the button presses it');
+    const keys = [['PageDown', 3], ['Space', 4], ['ArrowRight', 5], ['PageUp', 4], ['ArrowLeft', 3],
+      ['b', 3, '1'], ['PageDown', 3, '1'], ['.', 3], ['.', 3, '1'], ['ArrowLeft', 3, '1'], ['b', 3], ['ArrowRight', 4]];
+    for (const [key, step, blank] of keys) {
+      await page.keyboard.press(key);
+      const { present, blank: blanked } = await body(page);
+      assert.deepEqual([await stepShown(page), blanked, present], [step, blank, '1'], `after ${key}`);
+    }
+    await page.keyboard.press('b');
+    assert.deepEqual(await page.evaluate(() => {
+      const cover = getComputedStyle(document.body, '::after');
+      return [cover.position, cover.backgroundColor, cover.width, cover.height];
+    }), ['fixed', 'rgb(0, 0, 0)', `${HALL.width}px`, `${HALL.height}px`], 'the blank covers the screen');
+    await page.keyboard.press('b');
+    // In the terminal every key is the program's: B blanks nothing, and ends its wait for a key.
+    await page.focus('#terminal textarea');
+    await page.keyboard.press('PageDown');
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual([await stepShown(page), (await body(page)).blank], [4, undefined]);
+    await page.keyboard.press('b');
+    await waitForState(page, 'ended');
+    assert.deepEqual([await stepShown(page), (await body(page)).blank], [4, undefined]);
+    await assertCleanAndClose(page);
+  });
+});
+
+// The step shown on screen as a student reads it: the sentence, the table's cells with
+// those marked changed, and the drawing's marks of each node and link, in any order.
+function screenStep(page) {
+  return page.evaluate(() => ({
+    sentence: document.getElementById('step-text').textContent,
+    cells: [...document.querySelectorAll('#prim-table tbody tr')].map((row) =>
+      [...row.cells].map((cell) => ({ text: cell.textContent, changed: cell.classList.contains('changed') }))),
+    drawing: [...document.querySelectorAll('#picture [data-node], #picture [data-link]')].map((part) =>
+      `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class')}`).sort(),
+  }));
+}
+
+// The handouts' blocks, read as screenStep reads the screen.
+function sheets(page) {
+  return page.$$eval('.pass-sheet', (blocks) => blocks.map((block) => ({
+    step: block.dataset.step,
+    sentence: block.querySelector('.sheet-sentence').textContent,
+    cells: [...block.querySelectorAll('tbody tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
+    drawing: [...block.querySelectorAll('svg [data-node], svg [data-link]')].map((part) =>
+      `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class')}`).sort(),
+    named: block.querySelector('svg').getAttribute('aria-label'),
+  })));
+}
+
+// Whether each of these is shown, in the media type of the moment.
+function visible(page, selectors) {
+  return page.evaluate((list) => Object.fromEntries(list.map((selector) =>
+    [selector, document.querySelector(selector)?.checkVisibility() ?? null])), selectors);
+}
+
+describe('handouts', () => {
+  test('the passes and the worksheet print a block for each step, as the screen shows it, until afterprint', async () => {
+    const page = await openPage();
+    await page.evaluate(() => {
+      window.printed = 0;
+      window.print = () => window.printed++;
+    });
+    assert.deepEqual(await page.$$eval('#print-passes, #print-worksheet', (buttons) => buttons.map((b) => b.disabled)),
+      [true, true], 'nothing to print before the steps');
+    await buildFrom(page, EXAMPLE, 1);
+    const count = Number((await body(page)).steps);
+    const shown = [];
+    for (let step = 0; step < count; step++) {
+      await goToStep(page, step);
+      shown.push(await screenStep(page));
+    }
+    for (const [button, worksheet] of [['#print-passes', false], ['#print-worksheet', true]]) {
+      const printed = await page.evaluate(() => window.printed);
+      await page.click(button);
+      assert.equal(await page.evaluate(() => window.printed), printed + 1, `${button} prints`);
+      const blocks = await sheets(page);
+      assert.equal(blocks.length, count, `${button}: a block for each step`);
+      let emptied = 0;
+      blocks.forEach((block, step) => {
+        assert.equal(block.step, String(step));
+        assert.equal(block.sentence, shown[step].sentence, `${button}, step ${step}'s sentence`);
+        assert.deepEqual(block.drawing, shown[step].drawing, `${button}, step ${step}'s drawing`);
+        assert.match(block.named, /^The graph: 4 nodes, 5 links/);
+        // On the worksheet the cells the step changed are empty, but for each row's node.
+        const expected = shown[step].cells.map((row) =>
+          row.map((cell, c) => (worksheet && cell.changed && c > 0 ? '' : cell.text)));
+        assert.deepEqual(block.cells, expected, `${button}, step ${step}'s table`);
+        emptied += block.cells.flat().filter((text) => text === '').length;
+      });
+      assert.ok(worksheet ? emptied > count : emptied === 0, `${button}: ${emptied} cells left empty`);
+      // The print view holds the blocks alone; the screen never shows them.
+      const parts = ['.pass-sheet', '.pass-sheet svg', '.pass-sheet table', 'main', 'header'];
+      assert.deepEqual(await visible(page, parts),
+        { '.pass-sheet': false, '.pass-sheet svg': false, '.pass-sheet table': false, main: true, header: true });
+      await page.emulateMediaType('print');
+      assert.deepEqual(await visible(page, parts),
+        { '.pass-sheet': true, '.pass-sheet svg': true, '.pass-sheet table': true, main: false, header: false });
+      await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+      assert.equal(await page.$$eval('.pass-sheet', (blocks) => blocks.length), 0, `${button}: gone after the print`);
+      // The screen's own print of one step is as it was.
+      assert.deepEqual(await visible(page, ['#picture svg', '#prim-table', '#teaching', '#steps']),
+        { '#picture svg': true, '#prim-table': true, '#teaching': false, '#steps': false });
+      await page.emulateMediaType(null);
+    }
+    await assertCleanAndClose(page);
+  });
+});
+
+// Each state of the new controls, reached from the one before in one page.
+const CONTROL_STATES = [
+  { name: 'before the steps, the controls disabled', reach: async () => {} },
+  { name: 'at a step', reach: (page) => buildFrom(page, EXAMPLE, 1) },
+  { name: 'in the projector\'s view', reach: (page) => page.click('#present') },
+  { name: 'in the projector\'s view, blank', reach: (page) => page.keyboard.press('b') },
+  { name: 'with the handouts\' blocks, printed', reach: async (page) => {
+    await page.keyboard.press('b');
+    await page.keyboard.press('Escape');
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await page.click('#print-worksheet');
+    await page.emulateMediaType('print');
+  } },
+  { name: 'in Romanian, in the projector\'s view', reach: async (page) => {
+    await page.emulateMediaType(null);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await page.click('#present');
+    await page.evaluate(() => {
+      const choice = document.getElementById('language');
+      choice.value = 'ro';
+      choice.dispatchEvent(new Event('change'));
+    });
+  } },
+];
+
+describe('the new controls for every person', () => {
+  test('axe-core finds no violation of WCAG 2.1 A and AA in any of their states', async () => {
+    const page = await openPage(server.url, { language: 'en-GB', viewport: HALL });
+    const found = {};
+    for (const state of CONTROL_STATES) {
+      await state.reach(page);
+      found[state.name] = await axeViolations(page);
+    }
+    assert.deepEqual(found, Object.fromEntries(CONTROL_STATES.map((state) => [state.name, []])));
+    await assertCleanAndClose(page);
+  });
+});

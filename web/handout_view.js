@@ -1,0 +1,76 @@
+// #print-passes and #print-worksheet: every step of the build on paper, a block
+// .pass-sheet for each, with its drawing, its table and its sentence, put in #pass-sheets
+// at the page's end, which only the print view shows, until the print is done. On the
+// worksheet the cells that each step changes are left empty, to be filled in by hand; each
+// node's number stays, as the name of its row.
+import { drawingLabel } from './drawing_views.js';
+import { Picture } from './picture.js';
+import { changedNodes, rowCells, stepSentence, stepView } from './steps.js';
+import { startTable } from './step_views.js';
+import { words } from './words.js';
+
+function passSheet(run, index, worksheet) {
+  const step = run.steps[index];
+  const sheet = document.createElement('section');
+  sheet.className = 'pass-sheet';
+  sheet.dataset.step = index;
+  const heading = document.createElement('h2');
+  heading.textContent = words.stepOf(index, run.steps.length);
+  const sentence = document.createElement('p');
+  sentence.className = 'sheet-sentence';
+  sentence.textContent = run.matches ? stepSentence(run.steps, index, run.graph) : words.mismatch;
+  const picture = document.createElement('div');
+  picture.className = 'sheet-picture';
+  sheet.append(heading, sentence, picture);
+  new Picture(picture, {}).draw(run.graph, run.places, stepView(run.steps, index), {
+    pickable: false,
+    label: drawingLabel(run.graph, step.joins),
+  });
+  const table = document.createElement('table');
+  const rows = startTable(table, words.tableCaption, words.headings);
+  const changed = changedNodes(run.steps, index);
+  for (let i = 1; i < step.rows.length; i++) {
+    const old = index > 0 ? rowCells(run.steps[index - 1].rows[i], i) : null;
+    const tr = rows.insertRow();
+    rowCells(step.rows[i], i).forEach((text, c) => {
+      const cell = tr.insertCell();
+      if (worksheet && c > 0 && changed.has(i) && (!old || old[c] !== text)) {
+        cell.className = 'to-fill';
+      } else {
+        cell.textContent = text;
+      }
+    });
+  }
+  sheet.append(table);
+  return sheet;
+}
+
+export function handouts(page) {
+  const buttons = { 'print-passes': false, 'print-worksheet': true };
+  const remove = () => document.getElementById('pass-sheets')?.remove();
+  for (const [id, worksheet] of Object.entries(buttons)) {
+    document.getElementById(id).addEventListener('click', () => {
+      const run = page.run();
+      remove();
+      const sheets = document.createElement('div');
+      sheets.id = 'pass-sheets';
+      run.steps.forEach((_, index) => sheets.append(passSheet(run, index, worksheet)));
+      document.body.append(sheets);
+      window.print();
+    });
+  }
+  window.addEventListener('afterprint', remove);
+  const enable = (run) => {
+    for (const id of Object.keys(buttons)) {
+      document.getElementById(id).disabled = run.steps.length === 0;
+    }
+  };
+  return {
+    reset: enable,
+    show: enable,
+    language() {
+      document.getElementById('print-passes').textContent = words.printPassesButton;
+      document.getElementById('print-worksheet').textContent = words.printWorksheetButton;
+    },
+  };
+}

@@ -1,0 +1,46 @@
+// #source: the builder's functions as src/tree.cpp writes them (the build puts them in
+// the module 'tree-source'), each line beside its number, with those that the step
+// shown ran marked by data-current and named in #source-now.
+import TREE_SOURCE from 'tree-source';
+
+import { words } from './words.js';
+
+// The functions each kind of step runs, in the order the program calls them.
+const RAN = { seed: ['seed_tree'], select: ['select_nearest'], join: ['join_tree', 'update_nearest'] };
+
+export function source() {
+  const section = document.getElementById('source');
+  const now = document.getElementById('source-now');
+  const code = new Map();
+  for (const { name, line, text } of TREE_SOURCE) {
+    // A line each, numbered by the style sheet, so that a long line wraps beside its number.
+    const lines = document.createElement('pre');
+    lines.dataset.function = name;
+    lines.style.counterReset = `line ${line - 1}`;
+    text.split('\n').forEach((written, i, all) => {
+      const part = document.createElement('span');
+      part.textContent = i < all.length - 1 ? `${written}\n` : written;
+      lines.append(part);
+    });
+    section.append(lines);
+    code.set(name, lines);
+  }
+  let ran = [];
+  const mark = (names) => {
+    ran = names;
+    for (const [name, lines] of code) {
+      lines.toggleAttribute('data-current', names.includes(name));
+    }
+    now.textContent = names.length > 0 ? words.codeRan(names) : '';
+  };
+  return {
+    reset: () => mark([]),
+    show(run) {
+      mark(run.steps.length > 0 ? RAN[run.steps[run.step].kind] : []);
+    },
+    language() {
+      document.getElementById('source-heading').textContent = words.codeHeading;
+      mark(ran);
+    },
+  };
+}
