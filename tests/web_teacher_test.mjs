@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   assertCleanAndClose, axeViolations, openPage, runWithGraph, screen, serveSite, startBrowser, stopBrowser, typeLine,
-  waitForState, waitUntil,
+  waitForPrompt, waitForState, waitUntil,
 } from './web_browser.mjs';
 
 const readProjectFile = (name) => readFileSync(new URL(`../${name}`, import.meta.url), 'utf8');
@@ -272,6 +272,21 @@ function sheets(page) {
   })));
 }
 
+const WORKSHEET_TASK = 'Fill in the cells that this step changes, from the graph as the step before left it.';
+
+// The drawing's parts as at the prompt, with no tree yet (and none to pick on paper): the example drawn again
+// in a page of its own.
+async function drawingWithNoTree(page) {
+  const prompt = await page.browser().newPage();
+  await prompt.goto(page.url());
+  await waitForPrompt(prompt);
+  const parts = await prompt.$$eval('#picture svg [data-node], #picture svg [data-link]', (all) =>
+    all.map((part) => `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class').replace(' pickable', '')}`)
+      .sort());
+  await prompt.close();
+  return parts;
+}
+
 // Whether each of these is shown, in the media type of the moment.
 function visible(page, selectors) {
   return page.evaluate((list) => Object.fromEntries(list.map((selector) =>
@@ -289,6 +304,7 @@ describe('handouts', () => {
       [true, true], 'nothing to print before the steps');
     await buildFrom(page, EXAMPLE, 1);
     const count = Number((await body(page)).steps);
+    const noTree = await drawingWithNoTree(page);
     const shown = [];
     for (let step = 0; step < count; step++) {
       await goToStep(page, step);
@@ -303,8 +319,11 @@ describe('handouts', () => {
       let emptied = 0;
       blocks.forEach((block, step) => {
         assert.equal(block.step, String(step));
-        assert.equal(block.sentence, shown[step].sentence, `${button}, step ${step}'s sentence`);
-        assert.deepEqual(block.drawing, shown[step].drawing, `${button}, step ${step}'s drawing`);
+        // The worksheet does not answer itself: it says what to do, and draws the step before.
+        const task = step === 0 ? 'The tree starts from node 1: fill in the cells that this step changes.' : WORKSHEET_TASK;
+        assert.equal(block.sentence, worksheet ? task : shown[step].sentence, `${button}, step ${step}'s sentence`);
+        assert.deepEqual(block.drawing, worksheet ? (shown[step - 1]?.drawing ?? noTree) : shown[step].drawing,
+          `${button}, step ${step}'s drawing`);
         assert.match(block.named, /^The graph: 4 nodes, 5 links/);
         // On the worksheet the cells the step changed are empty, but for each row's node.
         const expected = shown[step].cells.map((row) =>

@@ -2,7 +2,9 @@
 // .pass-sheet for each, with its drawing, its table and its sentence, put in #pass-sheets
 // at the page's end, which only the print view shows, until the print is done. On the
 // worksheet the cells that each step changes are left empty, to be filled in by hand; each
-// node's number stays, as the name of its row.
+// node's number stays, as the name of its row. So that the sheet does not answer itself,
+// each block there is drawn as the step before left the graph, and says what to do in
+// place of the step's sentence.
 import { drawingLabel } from './drawing_views.js';
 import { Picture } from './picture.js';
 import { changedNodes, rowCells, stepSentence, stepView } from './steps.js';
@@ -18,13 +20,20 @@ function passSheet(run, index, worksheet) {
   heading.textContent = words.stepOf(index, run.steps.length);
   const sentence = document.createElement('p');
   sentence.className = 'sheet-sentence';
-  sentence.textContent = run.matches ? stepSentence(run.steps, index, run.graph) : words.mismatch;
+  if (worksheet) {
+    // The first step is the start, which the graph alone does not show.
+    sentence.textContent = index === 0 ? words.worksheetStart(step.start) : words.worksheetTask;
+  } else {
+    sentence.textContent = run.matches ? stepSentence(run.steps, index, run.graph) : words.mismatch;
+  }
   const picture = document.createElement('div');
   picture.className = 'sheet-picture';
   sheet.append(heading, sentence, picture);
-  new Picture(picture, {}).draw(run.graph, run.places, stepView(run.steps, index), {
+  // The step before, or the graph with no tree yet before the first.
+  const drawn = worksheet ? index - 1 : index;
+  new Picture(picture, {}).draw(run.graph, run.places, drawn >= 0 ? stepView(run.steps, drawn) : null, {
     pickable: false,
-    label: drawingLabel(run.graph, step.joins),
+    label: drawingLabel(run.graph, drawn >= 0 ? run.steps[drawn].joins : []),
   });
   const table = document.createElement('table');
   const rows = startTable(table, words.tableCaption, words.headings);

@@ -86,6 +86,8 @@ const en = {
     'For a projector: Page Down, Space and → step on, Page Up and ← back; B or . blanks the screen; Esc leaves',
   printPassesButton: 'Print the passes',
   printWorksheetButton: 'Print a worksheet',
+  worksheetTask: 'Fill in the cells that this step changes, from the graph as the step before left it.',
+  worksheetStart: (start) => `The tree starts from node ${start}: fill in the cells that this step changes.`,
 };
 
 const ro = {
@@ -189,6 +191,8 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
     'Pentru proiector: Page Down, Spațiu și → merg înainte, Page Up și ← înapoi; B sau . golește ecranul; Esc iese',
   printPassesButton: 'Tipărește pașii',
   printWorksheetButton: 'Tipărește o fișă de lucru',
+  worksheetTask: 'Completați celulele pe care le schimbă acest pas, pornind de la graful lăsat de pasul anterior.',
+  worksheetStart: (start) => `Arborele pornește din nodul ${start}: completați celulele pe care le schimbă acest pas.`,
 };
 
 export const LANGUAGES = { en, ro };
