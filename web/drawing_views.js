@@ -25,7 +25,7 @@ export function drawing(page) {
             )
           : words.noTree;
       page.picture.draw(run.graph, run.places, viewOf(run), {
-        pickable: run.asking,
+        pickable: run.asking || run.guessing,
         label: words.summary(run.graph.nodeCount, run.graph.links.length) + tree,
         name: words.node,
       });
