@@ -5,17 +5,15 @@
 // three sizes go to ARBMINIM_SITE/../screenshots.
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, openPage, screenText, serveSite, site, startBrowser, stopBrowser, typeLine, waitForState,
-  waitUntil,
+  assertCleanAndClose, axeViolations, openPage, screenText, serveSite, site, startBrowser, stopBrowser, typeLine,
+  waitForState, waitUntil,
 } from './web_browser.mjs';
 
-const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const screenshots = path.join(site, '..', 'screenshots');
 
 // Served over HTTP, since axe-core reads the style sheets, which a page from disk may not.
@@ -38,19 +36,6 @@ function openAccessPage(options = {}) {
 
 function waitsFor(page, what) {
   return waitUntil(page, `the program does not wait for ${what}`, (w) => document.body.dataset.waitsFor === w, what);
-}
-
-// axe-core's violations of WCAG 2.1 A and AA on the page as it is, each as "rule: targets".
-async function axeViolations(page) {
-  if (!(await page.evaluate(() => 'axe' in window))) {
-    await page.addScriptTag({ path: axeSource });
-  }
-  return page.evaluate(async () => {
-    const result = await window.axe.run(document, {
-      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
-    });
-    return result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
 }
 
 function rejectedFile() {

@@ -5,14 +5,14 @@
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, openPage, runWithGraph, savingTo, screenText, siteUrl, startBrowser, stopBrowser, typeLine,
-  waitForPrompt, waitUntil,
+  assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, screenText, serveSite, siteUrl, startBrowser,
+  stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitUntil,
 } from './web_browser.mjs';
 
 before(startBrowser);
@@ -277,4 +277,182 @@ describe('checking my work', () => {
       await assertCleanAndClose(page);
     });
   }
+});
+
+// Opens an address of the site in a fresh page, with the page's errors and outside requests collected.
+async function openAddress(address, base = siteUrl) {
+  const page = await openPage(base);
+  await waitForPrompt(page);
+  await page.goto('about:blank');
+  await page.goto(address, { waitUntil: 'load' });
+  return page;
+}
+
+function note(page) {
+  return page.$eval('#share-note', (part) => ({ reason: part.dataset.reason, said: part.textContent }));
+}
+
+// A graph whose text is no text area's: CR LF line ends, a tab, and a byte that is not UTF-8 after the last record.
+const EXACT_BYTES = Buffer.from('4 5\r\n1 2 3\r\n1 3 1\t\r\n2 3 1\r\n3 4 4\r\n2 4 2\r\n\xff\r\n', 'latin1');
+
+describe('a link that carries the graph', () => {
+  for (const where of ['from disk', 'from a web server']) {
+    test(`made and opened ${where}, it gives the graph's bytes, the start node, the step and the boxes`, async () => {
+      const server = where === 'from disk' ? null : await serveSite();
+      const base = server?.url ?? siteUrl;
+      const folder = mkdtempSync(path.join(tmpdir(), 'arbminim-asks-'));
+      writeFileSync(path.join(folder, 'graph.txt'), EXACT_BYTES);
+      const page = await openPage(base);
+      await waitForPrompt(page);
+      assert.equal(await page.$eval('#share-link', (field) => field.readOnly), true);
+      await page.click('#hide-answer');
+      await (await page.$('#file')).uploadFile(path.join(folder, 'graph.txt'));
+      await waitForScreenLine(page, 'ok');
+      await waitForPrompt(page);
+      await page.focus('#terminal textarea');
+      await typeLine(page, '2');
+      await waitUntil(page, 'no steps', () => document.body.dataset.steps !== undefined);
+      await stepTo(page, 3);
+      await page.click('#share');
+      const link = await page.$eval('#share-link', (field) => field.value);
+      assert.ok(link.startsWith(`${base}index.html#arbminim=1&`), link);
+      await assertCleanAndClose(page);
+
+      const opened = await openAddress(link, base);
+      await waitUntil(opened, 'no steps', () => document.body.dataset.step !== undefined);
+      assert.equal(await body(opened, 'step'), '3');
+      assert.equal(await body(opened, 'answer'), 'hidden');
+      assert.deepEqual(await opened.$$eval('#hide-answer, #predict', (boxes) => boxes.map((box) => box.checked)),
+        [true, false]);
+      assert.match(await screenText(opened), /^ok\nnodul de inceput 2\n/, 'the start node is given at the prompt');
+      const save = await savingTo(opened, folder);
+      assert.deepEqual(await save('#export-graph', 'arbminim.txt'), EXACT_BYTES, "the graph's bytes, exactly");
+      await assertCleanAndClose(opened);
+      rmSync(folder, { recursive: true, force: true });
+      server?.close();
+    });
+  }
+
+  test('a graph over 8 KB of text gives no link, and the note says why', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await runWithGraph(page, `${EXAMPLE}${' '.repeat(8200)}\n`);
+    await page.click('#share');
+    assert.equal(await page.$eval('#share-link', (field) => field.value), '');
+    assert.deepEqual(await note(page), { reason: 'too-big',
+      said: 'The graph’s text has 8235 bytes, more than a link carries (8192): share the file instead.' });
+    await assertCleanAndClose(page);
+  });
+
+  const FRAGMENTS = [
+    { name: 'a damaged link', fragment: 'arbminim=1&t=0&h=0&p=0&n=34&g=NCA1CjEgMiAzCjEgMyAx', reason: 'damaged',
+      said: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.' },
+    { name: 'a link with a wrong field', fragment: 'arbminim=1&t=x&n=4&g=NCA1Cg', reason: 'damaged',
+      said: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.' },
+    { name: "another page's fragment", fragment: 'section-2', reason: 'foreign',
+      said: 'The part of the address after # is not a link of this page, so the page opens as it does without one.' },
+  ];
+  for (const { name, fragment, reason, said } of FRAGMENTS) {
+    test(`${name} leaves the page as it opens without one, and says why`, async () => {
+      const page = await openAddress(`${siteUrl}index.html#${fragment}`);
+      await waitForPrompt(page);
+      assert.deepEqual(await note(page), { reason, said });
+      assert.equal(await page.$eval('#arbminim-txt', (area) => area.value), EXAMPLE);
+      assert.deepEqual(await page.$$eval('#hide-answer, #predict', (boxes) => boxes.map((box) => box.checked)),
+        [false, false]);
+      await typeLine(page, '1');
+      await waitUntil(page, 'no steps', () => document.body.dataset.step !== undefined);
+      assert.equal(await body(page, 'step'), '6', 'the steps open at the last, as they do without a link');
+      await assertCleanAndClose(page);
+    });
+  }
+});
+
+// The sentences of every step of the run shown, from the first.
+async function stepSentences(page) {
+  await page.click('#step-first');
+  await waitForStep(page, 0);
+  const count = Number(await body(page, 'steps'));
+  const sentences = [];
+  for (let step = 0; step < count; step++) {
+    await stepTo(page, step);
+    sentences.push(await page.$eval('#step-text', (part) => part.textContent));
+  }
+  return sentences;
+}
+
+describe('fresh exercises', () => {
+  test('each is connected, of 5 to 8 nodes and small costs, run from node 1 with guesses, and holds the cases ' +
+    'where students go wrong; its seed makes it again', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    const made = [];
+    for (let round = 0; round < 5; round++) {
+      const before = await body(page, 'seed');
+      await page.click('#new-exercise');
+      await waitUntil(page, 'no new exercise', (seed) => document.body.dataset.seed !== seed &&
+        document.body.dataset.step !== undefined, before);
+      const seed = await body(page, 'seed');
+      assert.deepEqual([await body(page, 'step'), await body(page, 'answer')], ['0', 'hidden'], `seed ${seed}`);
+      assert.ok(await page.$eval('#predict', (box) => box.checked));
+      assert.match(await screenText(page), /^ok\nnodul de inceput 1\n/);
+      const nodes = await page.$$eval('#picture [data-node]', (parts) => parts.length);
+      assert.ok(nodes >= 5 && nodes <= 8, `seed ${seed}: ${nodes} nodes`);
+      const costs = await page.$$eval('#graph-text tbody td:nth-child(2)', (cells) => cells.map((c) => Number(c.textContent)));
+      assert.ok(costs.every((cost) => Number.isInteger(cost) && cost >= 1 && cost <= 9), `seed ${seed}: costs ${costs}`);
+      const sentences = (await stepSentences(page)).join('\n');
+      assert.doesNotMatch(await screenText(page), /graful nu este conex/, `seed ${seed} is not connected`);
+      assert.match(sentences, /: the lower number is taken\./, `seed ${seed}: no tie at a pick`);
+      assert.match(sentences, /now links through node \d+ at cost -?\d+ instead of/, `seed ${seed}: no node re-pointed`);
+      assert.match(sentences, /keeps node \d+: through node \d+ it costs the same/, `seed ${seed}: no node kept`);
+      made.push({ seed, text: await page.$eval('#arbminim-txt', (area) => area.value) });
+    }
+    assert.equal(new Set(made.map((exercise) => exercise.text)).size, made.length, 'the same graph twice');
+    await assertCleanAndClose(page);
+    const again = await openAddress(`${siteUrl}index.html#arbminim=1&x=${made[0].seed}`);
+    await waitUntil(again, 'no exercise from the seed', () => document.body.dataset.step !== undefined);
+    assert.equal(await again.$eval('#arbminim-txt', (area) => area.value), made[0].text);
+    assert.equal(await body(again, 'seed'), made[0].seed);
+    await assertCleanAndClose(again);
+  });
+});
+
+describe('the questions for every person', () => {
+  // Each state of the questions, reached in turn in one page served over HTTP (axe-core reads its style sheets).
+  const STATES = [
+    { name: 'a question', reach: (page) => runAsked(page, EXAMPLE, 1, { predict: true }) },
+    { name: 'a verdict', reach: (page) => page.click('#guess-none') },
+    { name: 'a check', reach: async (page) => {
+      await page.type('#check-text', '3 4');
+      await page.click('#check');
+    } },
+    { name: 'a link', reach: (page) => page.click('#share') },
+    { name: 'the answer shown', reach: (page) => page.click('#show-answer') },
+    { name: 'a graph too big for a link', reach: async (page) => {
+      await runWithGraph(page, `${EXAMPLE}${' '.repeat(8200)}\n`);
+      await page.click('#share');
+    } },
+    { name: 'in Romanian, with a question and a verdict', reach: async (page) => {
+      await page.select('#language', 'ro');
+      await runAsked(page, TIES, 1, { predict: true });
+      await page.click('#picture [data-node="4"]');
+    } },
+  ];
+
+  test('axe-core finds nothing in any state of the questions', async () => {
+    const server = await serveSite();
+    const page = await openPage(server.url, { language: 'en-GB' });
+    await waitForPrompt(page);
+    const found = {};
+    for (const state of STATES) {
+      await state.reach(page);
+      found[state.name] = await axeViolations(page);
+    }
+    assert.deepEqual(found, Object.fromEntries(STATES.map((state) => [state.name, []])));
+    assert.equal(await page.$eval('#feedback', (part) => part.textContent),
+      'Nodul 4 costă 1, cât nodul 2, dar programul trece peste un cost egal: ia un nod mai târziu doar când este ' +
+      'strict mai ieftin, deci rămâne numărul mai mic, și intră nodul 2, cu costul 1 prin nodul 1.');
+    await assertCleanAndClose(page);
+    server.close();
+  });
 });
