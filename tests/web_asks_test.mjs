@@ -42,9 +42,10 @@ async function runAsked(page, graph, start, { hide = false, predict = false } = 
   await waitUntil(page, 'no steps shown', () => document.body.dataset.steps !== undefined);
 }
 
-// Steps forward with the step bar until step index is shown.
+// Steps forward with the step bar until step index is shown, or the last step is.
 async function stepTo(page, index) {
-  while (Number(await body(page, 'step')) < index) {
+  const last = Number(await body(page, 'steps')) - 1;
+  while (Number(await body(page, 'step')) < Math.min(index, last)) {
     await page.click('#step-forward');
   }
   await waitForStep(page, index);
@@ -302,34 +303,36 @@ describe('a link that carries the graph', () => {
       const base = server?.url ?? siteUrl;
       const folder = mkdtempSync(path.join(tmpdir(), 'arbminim-asks-'));
       writeFileSync(path.join(folder, 'graph.txt'), EXACT_BYTES);
-      const page = await openPage(base);
-      await waitForPrompt(page);
-      assert.equal(await page.$eval('#share-link', (field) => field.readOnly), true);
-      await page.click('#hide-answer');
-      await (await page.$('#file')).uploadFile(path.join(folder, 'graph.txt'));
-      await waitForScreenLine(page, 'ok');
-      await waitForPrompt(page);
-      await page.focus('#terminal textarea');
-      await typeLine(page, '2');
-      await waitUntil(page, 'no steps', () => document.body.dataset.steps !== undefined);
-      await stepTo(page, 3);
-      await page.click('#share');
-      const link = await page.$eval('#share-link', (field) => field.value);
-      assert.ok(link.startsWith(`${base}index.html#arbminim=1&`), link);
-      await assertCleanAndClose(page);
-
-      const opened = await openAddress(link, base);
-      await waitUntil(opened, 'no steps', () => document.body.dataset.step !== undefined);
-      assert.equal(await body(opened, 'step'), '3');
-      assert.equal(await body(opened, 'answer'), 'hidden');
-      assert.deepEqual(await opened.$$eval('#hide-answer, #predict', (boxes) => boxes.map((box) => box.checked)),
-        [true, false]);
-      assert.match(await screenText(opened), /^ok\nnodul de inceput 2\n/, 'the start node is given at the prompt');
-      const save = await savingTo(opened, folder);
-      assert.deepEqual(await save('#export-graph', 'arbminim.txt'), EXACT_BYTES, "the graph's bytes, exactly");
-      await assertCleanAndClose(opened);
-      rmSync(folder, { recursive: true, force: true });
-      server?.close();
+      try {
+        const page = await openPage(base);
+        await waitForPrompt(page);
+        assert.equal(await page.$eval('#share-link', (field) => field.readOnly), true);
+        await page.click('#hide-answer');
+        await (await page.$('#file')).uploadFile(path.join(folder, 'graph.txt'));
+        await waitForScreenLine(page, 'ok');
+        await waitForPrompt(page);
+        await page.focus('#terminal textarea');
+        await typeLine(page, '2');
+        await waitUntil(page, 'no steps', () => document.body.dataset.steps !== undefined);
+        await stepTo(page, 3);
+        await page.click('#share');
+        const link = await page.$eval('#share-link', (field) => field.value);
+        assert.ok(link.startsWith(`${base}index.html#arbminim=1&`), link);
+        await assertCleanAndClose(page);
+        const opened = await openAddress(link, base);
+        await waitUntil(opened, 'no steps', () => document.body.dataset.step !== undefined);
+        assert.equal(await body(opened, 'step'), '3');
+        assert.equal(await body(opened, 'answer'), 'hidden');
+        assert.deepEqual(await opened.$$eval('#hide-answer, #predict', (boxes) => boxes.map((box) => box.checked)),
+          [true, false]);
+        assert.match(await screenText(opened), /^ok\nnodul de inceput 2\n/, 'the start node is given at the prompt');
+        const save = await savingTo(opened, folder);
+        assert.deepEqual(await save('#export-graph', 'arbminim.txt'), EXACT_BYTES, "the graph's bytes, exactly");
+        await assertCleanAndClose(opened);
+      } finally {
+        rmSync(folder, { recursive: true, force: true });
+        server?.close();
+      }
     });
   }
 
@@ -441,18 +444,21 @@ describe('the questions for every person', () => {
 
   test('axe-core finds nothing in any state of the questions', async () => {
     const server = await serveSite();
-    const page = await openPage(server.url, { language: 'en-GB' });
-    await waitForPrompt(page);
-    const found = {};
-    for (const state of STATES) {
-      await state.reach(page);
-      found[state.name] = await axeViolations(page);
+    try {
+      const page = await openPage(server.url, { language: 'en-GB' });
+      await waitForPrompt(page);
+      const found = {};
+      for (const state of STATES) {
+        await state.reach(page);
+        found[state.name] = await axeViolations(page);
+      }
+      assert.deepEqual(found, Object.fromEntries(STATES.map((state) => [state.name, []])));
+      assert.equal(await page.$eval('#feedback', (part) => part.textContent),
+        'Nodul 4 costă 1, cât nodul 2, dar programul trece peste un cost egal: ia un nod mai târziu doar când este ' +
+        'strict mai ieftin, deci rămâne numărul mai mic, și intră nodul 2, cu costul 1 prin nodul 1.');
+      await assertCleanAndClose(page);
+    } finally {
+      server.close();
     }
-    assert.deepEqual(found, Object.fromEntries(STATES.map((state) => [state.name, []])));
-    assert.equal(await page.$eval('#feedback', (part) => part.textContent),
-      'Nodul 4 costă 1, cât nodul 2, dar programul trece peste un cost egal: ia un nod mai târziu doar când este ' +
-      'strict mai ieftin, deci rămâne numărul mai mic, și intră nodul 2, cu costul 1 prin nodul 1.');
-    await assertCleanAndClose(page);
-    server.close();
   });
 });
