@@ -65,7 +65,7 @@ function buildFromNodeOne(bytes) {
   return startProgram(bytes, io, () => false).then(() => built);
 }
 
-// Tries enough for any seed: about one graph in three passes the screen.
+// A bound on the graphs tried for one seed, so that a screen no graph passes cannot hang the page.
 const EXERCISE_TRIES = 200;
 
 // The first graph from the seed that passes the screen, as text.
