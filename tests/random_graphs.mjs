@@ -2,15 +2,7 @@
 // again: numbers in [0, 1) (mulberry32), and graphs that a circle holds without crossings.
 import { chordsCross } from '../web/layout.js';
 
-export function seededRandom(seed) {
-  let a = seed;
-  return () => {
-    a = (a + 0x6d2b79f5) | 0;
-    let t = Math.imul(a ^ (a >>> 15), 1 | a);
-    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+export { seededRandom } from '../web/exercise.js';
 
 // The links [x, y] of a random graph of n nodes that a circle holds without crossings: the
 // nodes shuffled round a polygon, its sides and random chords that cross no chord taken

@@ -30,7 +30,7 @@ export function drawing(page) {
     show(run) {
       const joins = run.steps.length > 0 ? run.steps[run.step].joins : [];
       page.picture.draw(run.graph, run.places, viewOf(run), {
-        pickable: run.asking,
+        pickable: run.asking || run.guessing,
         label: drawingLabel(run.graph, joins),
         name: words.node,
       });

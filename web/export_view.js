@@ -28,7 +28,10 @@ export function exports(page) {
     page.picture.png((address) => download(fileName('png'), address));
   });
   button('export-steps').addEventListener('click', () => {
-    download('arbminim-steps.md', textAddress('text/markdown', stepsMarkdown(page.run().steps)));
+    // With the answer hidden, the steps so far.
+    const run = page.run();
+    const steps = run.answer === 'hidden' ? run.steps.slice(0, run.step + 1) : run.steps;
+    download('arbminim-steps.md', textAddress('text/markdown', stepsMarkdown(steps)));
   });
   button('export-graph').addEventListener('click', () => {
     const binary = Array.from(page.run().bytes, (byte) => String.fromCharCode(byte)).join('');

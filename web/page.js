@@ -5,10 +5,13 @@
 // printed the build step by step, with its exports. A view is an object made once
 // by a function of VIEWS, given the page, with any of reset(run) on a new run,
 // show(run) when the run's graph or step is to be shown, and language() after a
-// change of language. The page's words come in English and Romanian; the program's
+// change of language; built(run) once the steps are replayed, before they are first
+// shown (it may choose the step), and pick(run, node) for a node clicked in the
+// drawing while no start node is asked for. The page's words come in English and Romanian; the program's
 // dialogue is the same in both.
 import EXAMPLES from 'examples';
 
+import { hiddenAnswer, predictJoins, workCheck } from './ask_views.js';
 import { drawing, linksTable } from './drawing_views.js';
 import { exports } from './export_view.js';
 import { handouts } from './handout_view.js';
@@ -17,12 +20,31 @@ import { LineDiscipline } from './line_discipline.js';
 import { Picture } from './picture.js';
 import { present } from './present_view.js';
 import { readGraph, replaySteps, startProgram } from './program.js';
+import { askedRun, newExercise, shareLink } from './share_views.js';
 import { source } from './source_view.js';
 import { stepBar, sentence, stepTable, trace } from './step_views.js';
 import { stepsMatchPrinted } from './steps.js';
 import { MESSAGES, useLanguage, words } from './words.js';
 
-const VIEWS = [drawing, linksTable, stepBar, sentence, stepTable, trace, exports, source, present, handouts];
+// The views that ask come first: they choose the step, and whether the drawing takes a guess.
+const VIEWS = [
+  hiddenAnswer,
+  predictJoins,
+  workCheck,
+  askedRun,
+  newExercise,
+  shareLink,
+  drawing,
+  linksTable,
+  stepBar,
+  sentence,
+  stepTable,
+  trace,
+  exports,
+  source,
+  present,
+  handouts,
+];
 
 const body = document.body;
 const element = (id) => document.getElementById(id);
@@ -44,6 +66,8 @@ const page = {
       if (currentRun.reading) {
         term.focus();
         term.input(`${node}\r`);
+      } else {
+        each('pick', currentRun, node);
       }
     },
     moved: (node, point) => {
@@ -55,12 +79,20 @@ const page = {
       show(run);
     },
   }),
+  // Puts bytes in the text area, as a loaded file's, and runs them.
+  runBytes(bytes) {
+    loadedBytes = bytes;
+    textArea.value = new TextDecoder().decode(bytes);
+    textArea.placeholder = '';
+    noFile.checked = false;
+    startRun();
+  },
 };
 const views = VIEWS.map((view) => view(page));
 
-function each(hook, run) {
+function each(hook, run, ...more) {
   for (const view of views) {
-    view[hook]?.(run);
+    view[hook]?.(run, ...more);
   }
 }
 
@@ -72,6 +104,7 @@ function show(run) {
 
 const term = new Terminal({ fontSize: 14, screenReaderMode: true });
 window.term = term;
+page.term = term;
 const fit = new FitAddon.FitAddon();
 term.loadAddon(fit);
 // Tab and Shift+Tab move the focus out of the terminal, as on the rest of the page, even
@@ -229,6 +262,7 @@ function showBuild(run, program) {
     run.matches = stepsMatchPrinted(run.steps, new TextDecoder().decode(Uint8Array.from(run.printed)));
     body.dataset.stepCheck = run.matches ? 'agrees' : 'differs';
     run.step = run.steps.length - 1;
+    each('built', run);
   }
   show(run);
 }

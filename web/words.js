@@ -88,6 +88,79 @@ const en = {
   printWorksheetButton: 'Print a worksheet',
   worksheetTask: 'Fill in the cells that this step changes, from the graph as the step before left it.',
   worksheetStart: (start) => `The tree starts from node ${start}: fill in the cells that this step changes.`,
+  // The page's questions: the hidden answer, predicting each join, checking one's work, links and exercises.
+  asks: {
+    texts: {
+      'hide-answer-label': 'Hide the answer',
+      'predict-label': 'Predict each join',
+      'show-answer': 'Show the answer',
+      'new-exercise': 'New exercise',
+      'question-text': 'Which node joins the tree next? Click or tap it in the drawing (or press Enter on it), or',
+      'guess-none': 'No node can join',
+      'check-label': 'Check my work: the nodes in the order they join (the start node left out), or each node’s parent',
+      check: 'Check',
+      share: 'Link to this graph',
+      'share-link-label': 'Link',
+    },
+    asksLabel: 'Questions',
+    cover: 'The answer is hidden until the last step.',
+    score: (right, asked) => `Right: ${right} of ${asked}`,
+    joins: (node, cost, via) => `node ${node} joins, at cost ${cost} through node ${via}`,
+    noneJoins: 'no node can join: no link leads out of the tree',
+    right: (picked) => `Right: ${picked}.`,
+    rightNone: 'Right: no link leads out of the tree, so no node can join and the build ends.',
+    canJoin: (picked) => `Not so: a link still leads out of the tree, and ${picked}.`,
+    tie: (node, cost, pick, picked) =>
+      `Node ${node} costs ${cost}, as little as node ${pick}, but the program passes over an equal cost: ` +
+      `it takes a later node only when it is strictly cheaper, so the lower number stays, and ${picked}.`,
+    costlier: (node, cost, via, pick, pickCost, picked) =>
+      `Node ${node}’s cheapest link into the tree costs ${cost} (through node ${via}), ` +
+      `more than node ${pick}’s ${pickCost}, so ${picked}.`,
+    noLink: (node, picked) => `Node ${node} has no link into the tree yet, so it cannot join now; ${picked}.`,
+    inTree: (node, picked) => `Node ${node} is already in the tree; ${picked}.`,
+    sameOrder: 'The same join order as the program’s.',
+    sameParents: 'The same tree as the program’s.',
+    otherMinimum: (total) =>
+      `Another tree of the same cost, ${total}: also a minimum spanning tree. Equal costs allow it; ` +
+      'the program’s tie rule builds a different one.',
+    missing: (pass) => `Your order stops before pass ${pass}, but the program goes on joining nodes.`,
+    extra: (pass) =>
+      `At pass ${pass} no link leads out of the tree, so the program’s build ends there; your order goes on.`,
+    orderDiffers: (pass, node, reason, cost, via, cheapest) =>
+      `Pass ${pass}: node ${node} is not the program’s pick: ` +
+      {
+        tie:
+          `its link costs ${cost}, as little as the cheapest, but a lower-numbered node costs the same, ` +
+          'and the program takes a later node only when it is strictly cheaper.',
+        costlier: `its cheapest link into the tree costs ${cost} (through node ${via}), and a link out of the tree costs ${cheapest}.`,
+        'no-link': 'it has no link into the tree yet.',
+        'in-tree': 'it is already in the tree.',
+      }[reason],
+    programLink: (node, via, cost) =>
+      via === 0 ? `the program gives node ${node} no parent (0)` : `the program’s is ${node}-${via}, cost ${cost}`,
+    noSuchLink: (node, mine, program) => `Node ${node}: the graph has no link ${node}-${mine}; ${program}.`,
+    notTree: (node, start, program) =>
+      `Your links do not form a tree from node ${start}: from every node reached, the parents must lead to node ${start}. ` +
+      `The first node whose parent differs is node ${node}; ${program}.`,
+    parentDiffers: (node, mine, cost, program) =>
+      `Node ${node}: your link is ${node}-${mine}, cost ${cost}; ${program}.`,
+    unreadable: {
+      empty: (n) => `Type a join order (fewer than ${n} nodes) or a parent list (${n} numbers).`,
+      'not-number': () => 'Only whole numbers, separated by blanks, can be checked.',
+      count: (n, count) => `${count} numbers: a parent list has ${n}, one for each node, and a join order fewer.`,
+      range: (number, low, n, asParents) =>
+        asParents
+          ? `${number} is neither 0 nor a node: the nodes are 1 to ${n}.`
+          : `${number} is not a node: the nodes are 1 to ${n}.`,
+    },
+    copied: 'The link is in the clipboard too.',
+    selectCopy: 'Select the link and copy it.',
+    tooBig: (bytes, limit) =>
+      `The graph’s text has ${bytes} bytes, more than a link carries (${limit}): share the file instead.`,
+    foreign: 'The part of the address after # is not a link of this page, so the page opens as it does without one.',
+    damaged: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.',
+    making: 'Making an exercise…',
+  },
 };
 
 const ro = {
@@ -170,8 +243,8 @@ const ro = {
     glossary: 'Cuvintele programului',
     terms: `<dt lang="ro">nodul de inceput</dt><dd>scrieți numărul lui, apoi Enter</dd>
 <dt lang="ro">costul este</dt><dd>costul total al arborelui</dd>
-<dt lang="ro">arborele de cost minimal</dt><dd>părintele fiecărui nod, pe rând, 0 pentru nodul de început;
-<span lang="ro">0 3 1 2</span> spune că nodul 2 atârnă de 3, 3 de 1, 4 de 2</dd>`,
+<dt lang="ro">arborele de cost minimal</dt><dd>părintele fiecărui nod, pe rând, 0 pentru nodul de început<span
+class="answer-example">; <span lang="ro">0 3 1 2</span> spune că nodul 2 atârnă de 3, 3 de 1, 4 de 2</span></dd>`,
     file: 'Încărcați arbminim.txt dintr-un fișier (sau lăsați unul pe pagină)',
     example: 'sau rulați un exemplu:',
     'example-choose': 'alegeți unul',
@@ -193,6 +266,85 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
   printWorksheetButton: 'Tipărește o fișă de lucru',
   worksheetTask: 'Completați celulele pe care le schimbă acest pas, pornind de la graful lăsat de pasul anterior.',
   worksheetStart: (start) => `Arborele pornește din nodul ${start}: completați celulele pe care le schimbă acest pas.`,
+  // Întrebările paginii: răspunsul ascuns, prezicerea fiecărei intrări, verificarea lucrului, legături și exerciții.
+  asks: {
+    texts: {
+      'hide-answer-label': 'Ascunde răspunsul',
+      'predict-label': 'Prezice fiecare intrare',
+      'show-answer': 'Arată răspunsul',
+      'new-exercise': 'Exercițiu nou',
+      'question-text': 'Ce nod intră următorul în arbore? Faceți clic pe el în desen (sau apăsați Enter pe el), sau',
+      'guess-none': 'Niciun nod nu poate intra',
+      'check-label':
+        'Verifică-mi lucrul: nodurile în ordinea în care intră (fără nodul de început) sau părintele fiecărui nod',
+      check: 'Verifică',
+      share: 'Legătură spre acest graf',
+      'share-link-label': 'Legătura',
+    },
+    asksLabel: 'Întrebări',
+    cover: 'Răspunsul este ascuns până la ultimul pas.',
+    score: (right, asked) => `Corecte: ${right} din ${asked}`,
+    joins: (node, cost, via) => `intră nodul ${node}, cu costul ${cost} prin nodul ${via}`,
+    noneJoins: 'niciun nod nu poate intra: nicio muchie nu iese din arbore',
+    right: (picked) => `Corect: ${picked}.`,
+    rightNone: 'Corect: nicio muchie nu iese din arbore, deci niciun nod nu poate intra și construcția se încheie.',
+    canJoin: (picked) => `Nu: o muchie încă iese din arbore, și ${picked}.`,
+    tie: (node, cost, pick, picked) =>
+      `Nodul ${node} costă ${cost}, cât nodul ${pick}, dar programul trece peste un cost egal: ` +
+      `ia un nod mai târziu doar când este strict mai ieftin, deci rămâne numărul mai mic, și ${picked}.`,
+    costlier: (node, cost, via, pick, pickCost, picked) =>
+      `Cea mai ieftină muchie a nodului ${node} spre arbore costă ${cost} (prin nodul ${via}), ` +
+      `mai mult decât ${pickCost} a nodului ${pick}, deci ${picked}.`,
+    noLink: (node, picked) =>
+      `Nodul ${node} nu are încă nicio muchie spre arbore, deci nu poate intra acum; ${picked}.`,
+    inTree: (node, picked) => `Nodul ${node} este deja în arbore; ${picked}.`,
+    sameOrder: 'Aceeași ordine de intrare ca a programului.',
+    sameParents: 'Același arbore ca al programului.',
+    otherMinimum: (total) =>
+      `Alt arbore cu același cost, ${total}: tot un arbore parțial de cost minim. Costurile egale îl permit; ` +
+      'regula programului pentru costuri egale construiește altul.',
+    missing: (pass) =>
+      `Ordinea dumneavoastră se oprește înainte de pasul ${pass}, dar programul adaugă în continuare noduri.`,
+    extra: (pass) =>
+      `La pasul ${pass} nicio muchie nu iese din arbore, deci construcția programului se încheie acolo; ordinea dumneavoastră continuă.`,
+    orderDiffers: (pass, node, reason, cost, via, cheapest) =>
+      `Pasul ${pass}: nodul ${node} nu este alegerea programului: ` +
+      {
+        tie:
+          `muchia lui costă ${cost}, cât cea mai ieftină, dar un nod cu număr mai mic costă la fel, ` +
+          'iar programul ia un nod mai târziu doar când este strict mai ieftin.',
+        costlier: `cea mai ieftină muchie a lui spre arbore costă ${cost} (prin nodul ${via}), iar o muchie care iese din arbore costă ${cheapest}.`,
+        'no-link': 'nu are încă nicio muchie spre arbore.',
+        'in-tree': 'este deja în arbore.',
+      }[reason],
+    programLink: (node, via, cost) =>
+      via === 0
+        ? `programul nu îi dă nodului ${node} niciun părinte (0)`
+        : `a programului este ${node}-${via}, costul ${cost}`,
+    noSuchLink: (node, mine, program) => `Nodul ${node}: graful nu are muchia ${node}-${mine}; ${program}.`,
+    notTree: (node, start, program) =>
+      `Muchiile dumneavoastră nu formează un arbore din nodul ${start}: de la fiecare nod atins, părinții trebuie ` +
+      `să ducă la nodul ${start}. Primul nod al cărui părinte diferă este nodul ${node}; ${program}.`,
+    parentDiffers: (node, mine, cost, program) =>
+      `Nodul ${node}: muchia dumneavoastră este ${node}-${mine}, costul ${cost}; ${program}.`,
+    unreadable: {
+      empty: (n) => `Scrieți o ordine de intrare (mai puțin de ${n} noduri) sau o listă de părinți (${n} numere).`,
+      'not-number': () => 'Se pot verifica doar numere întregi, despărțite prin spații.',
+      count: (n, count) =>
+        `${count} numere: o listă de părinți are ${n}, câte unul pentru fiecare nod, iar o ordine de intrare mai puține.`,
+      range: (number, low, n, asParents) =>
+        asParents
+          ? `${number} nu este nici 0, nici un nod: nodurile sunt de la 1 la ${n}.`
+          : `${number} nu este un nod: nodurile sunt de la 1 la ${n}.`,
+    },
+    copied: 'Legătura este și în clipboard.',
+    selectCopy: 'Selectați legătura și copiați-o.',
+    tooBig: (bytes, limit) =>
+      `Textul grafului are ${bytes} octeți, mai mult decât duce o legătură (${limit}): trimiteți fișierul.`,
+    foreign: 'Partea adresei de după # nu este o legătură a acestei pagini, deci pagina se deschide ca fără ea.',
+    damaged: 'Legătura spre un graf este deteriorată (tăiată sau schimbată), deci pagina se deschide ca fără ea.',
+    making: 'Se face un exercițiu…',
+  },
 };
 
 export const LANGUAGES = { en, ro };
