@@ -162,15 +162,16 @@ describe('the page for every person', () => {
     await waitsFor(page, 'start-node');
     assert.equal(await focused(page), 'terminal');
     assert.ok(await focusMarked(page), 'the terminal shows its focus');
-    // At the prompt each node of the drawing is a button, and there are no steps to export.
-    const forward = ['run', 'arbminim-txt', 'file', 'example', 'no-file', 'node 1', 'node 2', 'node 3', 'node 4',
+    // At the prompt each node of the drawing is a button, and there are no steps to export. The
+    // records' line buttons are one stop.
+    const forward = ['run', 'arbminim-txt', 'file', 'example', 'no-file', 'BUTTON', 'node 1', 'node 2', 'node 3', 'node 4',
       'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
     // Backwards, the focus goes from the page's first control to its last.
     const backward = [...forward].reverse().slice(1).filter((stop) => stop !== 'BODY').concat('terminal');
     assert.deepEqual(await tabPath(page, 'Shift+Tab', backward.length), backward);
     // Enter on a node gives it as the start node; in the final wait Tab leaves the terminal and ends nothing.
-    await tabPath(page, 'Tab', 8);
+    await tabPath(page, 'Tab', 9);
     assert.equal(await focused(page), 'node 3');
     await page.keyboard.press('Enter');
     await waitsFor(page, 'key');
@@ -192,8 +193,8 @@ describe('the page for every person', () => {
     await waitsFor(page, 'start-node');
     await typeLine(page, '1');
     await waitsFor(page, 'key');
-    const path = await tabPath(page, 'Tab', 10);
-    assert.deepEqual(path.slice(5), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
+    const path = await tabPath(page, 'Tab', 11);
+    assert.deepEqual(path.slice(6), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
     await page.keyboard.press('Home');
     await waitUntil(page, 'Home on the step bar goes to the first step', () => document.body.dataset.step === '0');
     await page.keyboard.press('Enter');

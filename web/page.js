@@ -14,12 +14,14 @@ import { exports } from './export_view.js';
 import { arrange } from './layout.js';
 import { LineDiscipline } from './line_discipline.js';
 import { Picture } from './picture.js';
+import { preview } from './preview.js';
 import { readGraph, replaySteps, startProgram } from './program.js';
+import { readLog } from './read_log.js';
 import { stepBar, sentence, stepTable, trace } from './step_views.js';
 import { stepsMatchPrinted } from './steps.js';
 import { MESSAGES, useLanguage, words } from './words.js';
 
-const VIEWS = [drawing, linksTable, stepBar, sentence, stepTable, trace, exports];
+const VIEWS = [drawing, linksTable, stepBar, sentence, stepTable, trace, exports, readLog, preview];
 
 const body = document.body;
 const element = (id) => document.getElementById(id);
@@ -35,21 +37,23 @@ let currentRun = null;
 const page = {
   run: () => currentRun,
   showStep,
+  show,
+  boxBytes,
   picture: new Picture(element('picture'), {
     // A node given at the prompt: its number and Enter, typed into the terminal.
     pick: (node) => {
-      if (currentRun.reading) {
+      if (currentRun.reading && !currentRun.stale) {
         term.focus();
         term.input(`${node}\r`);
       }
     },
     moved: (node, point) => {
-      const run = currentRun;
+      const run = currentRun.preview ?? currentRun;
       const place = [...run.places.place];
       place[node] = point;
       run.places = { size: run.places.size, place };
       keepPlaces(run.bytes, run.places);
-      show(run);
+      show(currentRun);
     },
   }),
 };
@@ -61,9 +65,11 @@ function each(hook, run) {
   }
 }
 
+// While the box is edited, the views show its preview in place of the run (preview.js).
 function show(run) {
-  if (run.graph) {
-    each('show', run);
+  const shown = run.preview ?? run;
+  if (shown.graph) {
+    each('show', shown);
   }
 }
 
@@ -192,9 +198,12 @@ let loadedBytes = null;
 textArea.addEventListener('input', () => {
   loadedBytes = null;
   textArea.placeholder = '';
-  // The drawing and the steps are those of the run's graph, which the box no longer holds.
-  stale.hidden = !currentRun?.bytes;
 });
+
+// The bytes a run would read now: null for no file.
+function boxBytes() {
+  return noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value);
+}
 
 // A graph bigger than this is kept out of the text area, which then only says what it holds:
 // Chromium takes 20 s to lay out a text area of 10 MB (0.1 s for 64 KB), where the program reads it in 0.2 s.
@@ -238,7 +247,7 @@ function startRun() {
   }
   currentRun?.line.dispose();
   const run = {
-    bytes: noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value),
+    bytes: boxBytes(),
     steps: [],
     step: 0,
     printed: [],
