@@ -18,6 +18,7 @@ const sameBytes = (a, b) =>
 
 export function preview(page) {
   const stale = document.getElementById('stale');
+  const textArea = document.getElementById('arbminim-txt');
   let timer = null;
 
   // Keeps the nodes where they were while the graph has the same nodes and links.
@@ -31,9 +32,10 @@ export function preview(page) {
     stale.textContent = run.preview?.tooBig ? words.previewTooBig(run.preview.tooBig) : words.stale;
   };
 
-  const look = () => {
+  // edited: the text was just edited, which lets a loaded file's bytes go.
+  const look = (edited) => {
     const run = page.run();
-    const bytes = page.boxBytes();
+    const bytes = edited && page.boxBytes() ? new TextEncoder().encode(textArea.value) : page.boxBytes();
     clearTimeout(timer);
     run.stale = !sameBytes(bytes, run.bytes);
     stale.hidden = !run.stale;
@@ -70,16 +72,10 @@ export function preview(page) {
     });
   };
 
-  const textArea = document.getElementById('arbminim-txt');
-  // Once the page has taken the change: a paste too big for the box leaves it empty and
-  // its bytes aside, with no input event, and an edit lets a loaded file's bytes go.
-  for (const [source, event] of [
-    [textArea, 'input'],
-    [textArea, 'paste'],
-    [document.getElementById('no-file'), 'change'],
-  ]) {
-    source.addEventListener(event, () => setTimeout(look));
-  }
+  textArea.addEventListener('input', () => look(true));
+  // A paste too big for the box leaves it empty and its bytes aside, with no input event.
+  textArea.addEventListener('paste', () => setTimeout(look));
+  document.getElementById('no-file').addEventListener('change', () => look(false));
 
   return {
     reset(run) {

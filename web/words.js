@@ -53,7 +53,8 @@ const en = {
   pastedText: 'the pasted text',
   typedText: 'the text',
   tooBig: (what, bytes) => `${what}: ${bytes} bytes, too big to show here. Edit it elsewhere and load it again.`,
-  stale: 'The box no longer holds the graph shown here: Run to see it.',
+  stale:
+    'The box no longer holds the graph of the run: the drawing is a preview of the box, and the steps wait for Run.',
   steps: 'Steps',
   tableCaption: "Prim's table at this step",
   first: 'First step',
@@ -169,7 +170,7 @@ const ro = {
   tooBig: (what, bytes) =>
     `${what}: ${bytes} octeți, prea mare pentru a fi arătat aici. ` +
     'Modificați-l în altă parte și încărcați-l din nou.',
-  stale: 'Caseta nu mai conține graful arătat aici: apăsați Rulează pentru a-l vedea.',
+  stale: 'Caseta nu mai conține graful rulării: desenul este o previzualizare a casetei, iar pașii așteaptă Rulează.',
   steps: 'Pași',
   tableCaption: 'Tabelul lui Prim la acest pas',
   first: 'Primul pas',
