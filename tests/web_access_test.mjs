@@ -103,7 +103,35 @@ const STATES = [
     await page.click('#run');
     await waitsFor(page, 'start-node');
   } },
+  { name: 'a file with a warning of each kind, at a join', reach: async (page) => {
+    await waitsFor(page, 'start-node');
+    await editBox(page, '4 6\n1 2 010\n2 2 4\n1 8 5\n2 1 7\n3 4 09\n1 3 1\n2 3 1\n');
+    await page.click('#run');
+    await waitsFor(page, 'start-node');
+    await typeLine(page, '1');
+    await waitsFor(page, 'key');
+    await page.click('#step-first');
+    await page.click('#step-forward');
+    await page.click('#step-forward');
+    await waitUntil(page, 'not at a join', () => document.querySelector('#cost-matrix tr[data-joined]'));
+    await waitUntil(page, 'not every kind of warning', () => new Set([...document.querySelectorAll('#read-warnings li')]
+      .map((item) => item.dataset.warning)).size === 6);
+  } },
+  { name: 'the box edited into a rejected file', reach: async (page) => {
+    await waitsFor(page, 'start-node');
+    await editBox(page, '4 5\n1 2 3\n1 x 1\n');
+    await waitUntil(page, 'no message in place of the drawing', () =>
+      document.getElementById('read-rejection').checkVisibility());
+  } },
 ];
+
+// Puts text in the box as an edit.
+function editBox(page, text) {
+  return page.$eval('#arbminim-txt', (area, value) => {
+    area.value = value;
+    area.dispatchEvent(new Event('input'));
+  }, text);
+}
 
 // The focused element, as its id, "terminal" inside the terminal, or "node N" for a node of the drawing.
 function focused(page) {

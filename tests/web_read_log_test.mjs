@@ -185,16 +185,22 @@ describe('how the program read arbminim.txt', () => {
       const blank = '\n'.repeat(14);
       await loadFile(page, 'long.txt', `4 5\n1 2 3\n${blank}1 3 1\n2 3 1\n3 4 4\n${blank}2 2 2\n1 4 9\n`);
       await assertShows(page, { marks: [[34, 'warning'], [35, 'passed-over']] });
-      // Where the cursor is, whether that line is in view, and whether the gutter is scrolled as the box.
+      // Where the cursor is, whether that line is in view, and the number the gutter shows beside it.
       const cursor = () => page.evaluate(() => {
         const area = document.getElementById('arbminim-txt');
         const line = area.value.slice(0, area.selectionStart).split('\n').length;
-        const top = (line - 1) * parseFloat(getComputedStyle(area).lineHeight);
+        const height = parseFloat(getComputedStyle(area).lineHeight);
+        const top = (line - 1) * height;
+        const gutter = document.getElementById('txt-gutter').getBoundingClientRect();
+        const beside = document.caretRangeFromPoint(gutter.left + gutter.width / 2,
+          area.getBoundingClientRect().top + parseFloat(getComputedStyle(area).paddingTop) + top - area.scrollTop +
+          height / 2);
+        const numbers = beside.startContainer.textContent;
+        const number = numbers.split('\n')[numbers.slice(0, beside.startOffset).split('\n').length - 1];
         return { focused: document.activeElement === area, line, atStart: area.value[area.selectionStart - 1] !== ' ',
-          inView: top >= area.scrollTop && top < area.scrollTop + area.clientHeight,
-          gutterFollows: document.getElementById('txt-gutter').scrollTop === area.scrollTop };
+          inView: top >= area.scrollTop && top < area.scrollTop + area.clientHeight, beside: Number(number) };
       });
-      const at = (line) => ({ focused: true, line, atStart: true, inView: true, gutterFollows: true });
+      const at = (line) => ({ focused: true, line, atStart: true, inView: true, beside: line });
       await page.click('#read-warnings li[data-warning="passed-over"]');
       assert.deepEqual(await cursor(), at(35), 'a click on the passed-over text\'s warning');
       await page.click('#read-records tr[data-record="2"] td:last-child');
@@ -299,14 +305,24 @@ describe('how the program read arbminim.txt', () => {
       await waitUntil(page, 'no preview', () => document.querySelectorAll('#picture [data-node]').length === 3);
       await page.click('#run');
       await waitForPrompt(page);
-      await edit('2 1\n1 2 4\n');
+      // A click in the moment between the edit and its preview, on the run's drawing.
+      await page.evaluate(() => {
+        const area = document.getElementById('arbminim-txt');
+        area.value = '2 1\n1 2 4\n';
+        area.dispatchEvent(new Event('input'));
+        const node = document.querySelector('#picture [data-node="1"]');
+        node.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+        window.dispatchEvent(new PointerEvent('pointerup'));
+      });
       await waitUntil(page, 'no preview of 2 nodes', () => document.querySelectorAll('#picture [data-node]').length === 2);
+      assert.equal(await page.$$eval('#picture [role="button"]', (nodes) => nodes.length), 0,
+        'a node of the preview is a button');
       await page.click('#picture [data-node="1"]');
       await page.focus('#terminal textarea');
       await typeLine(page, '2');
       await waitUntil(page, 'the run did not end its build', () => document.body.dataset.waitsFor === 'key');
       assert.deepEqual((await screen(page)).lines.slice(0, 2), ['ok', 'nodul de inceput 2'],
-        'the click on the preview typed nothing');
+        'the clicks on the drawing typed nothing once the box was edited');
       await page.click('#run');
       await waitForPrompt(page);
       assert.deepEqual(await state(), { nodes: 2, records: 1, stale: '', steps: false });

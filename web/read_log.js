@@ -86,52 +86,64 @@ function markedLines(log, warnings) {
 
 // The line numbers beside the text area, a gutter of the page's own, with the marked lines
 // also shaded behind the text. The text area does not wrap its lines, so that each of its
-// lines is one of the gutter's.
+// lines is one of the gutter's. Only the numbers in view are written, as a text may be
+// of many megabytes until Run takes it out of the box.
 function lineGutter(textArea) {
   const gutter = element('txt-gutter');
+  const numbers = document.createElement('div');
+  const marked = document.createElement('div');
+  gutter.append(numbers, marked);
   const shades = textArea.previousElementSibling;
-  let marks = new Map();
+  let lines = 1;
+  let shown = '';
 
   const lineHeight = () => parseFloat(getComputedStyle(textArea).lineHeight);
   const follow = () => {
-    gutter.scrollTop = textArea.scrollTop;
-    shades.style.transform = `translateY(${-textArea.scrollTop}px)`;
-  };
-  // Numbers are added or taken off at the end, so that a long text costs only its new lines.
-  const number = () => {
-    const lines = textArea.value.split('\n').length;
-    while (gutter.children.length > lines) {
-      gutter.lastChild.remove();
+    const height = lineHeight();
+    const first = Math.floor(textArea.scrollTop / height) + 1;
+    const last = Math.min(lines, first + Math.ceil(textArea.clientHeight / height));
+    const text = Array.from({ length: Math.max(0, last - first + 1) }, (_, i) => first + i).join('\n');
+    if (text !== shown) {
+      numbers.textContent = shown = text;
+      numbers.style.marginTop = `${(first - 1) * height}px`;
     }
-    while (gutter.children.length < lines) {
-      const line = document.createElement('span');
-      line.textContent = line.dataset.line = gutter.children.length + 1;
-      gutter.appendChild(line);
+    for (const layer of [numbers, marked, shades]) {
+      layer.style.transform = `translateY(${-textArea.scrollTop}px)`;
     }
-    follow();
   };
-  textArea.addEventListener('input', number);
+  // Follows at the next frame: a look at the box's layout now would lay out a text that
+  // Run may be about to take out of it.
+  const count = () => {
+    const text = textArea.value;
+    lines = 1;
+    for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) {
+      lines++;
+    }
+    requestAnimationFrame(follow);
+  };
+  textArea.addEventListener('input', count);
   textArea.addEventListener('scroll', follow);
-  number();
+  count();
 
   return {
-    number,
-    mark(lines) {
-      for (const line of marks.keys()) {
-        delete gutter.children[line - 1]?.dataset.mark;
-      }
-      marks = lines;
+    count,
+    // marks: a Map from each line to mark to its mark.
+    mark(marks) {
+      marked.textContent = '';
       shades.textContent = '';
       for (const [line, mark] of marks) {
-        if (gutter.children[line - 1]) {
-          gutter.children[line - 1].dataset.mark = mark;
-        }
+        const top = `${(line - 1) * lineHeight()}px`;
+        const number = document.createElement('span');
+        number.textContent = number.dataset.line = line;
         const shade = document.createElement('div');
-        shade.dataset.mark = mark;
-        shade.style.top = `${(line - 1) * lineHeight()}px`;
+        for (const part of [number, shade]) {
+          part.dataset.mark = mark;
+          part.style.top = top;
+        }
+        marked.appendChild(number);
         shades.appendChild(shade);
       }
-      number();
+      count();
     },
     // Puts the cursor at the start of a line of the box, in view.
     goTo(line) {
@@ -152,6 +164,7 @@ export function readLog(page) {
   const warningList = element('read-warnings');
   const records = element('read-records');
   const matrix = element('cost-matrix');
+  const note = element('cost-matrix-note');
   const gutter = lineGutter(element('arbminim-txt'));
   const rejection = document.createElement('p');
   rejection.id = 'read-rejection';
@@ -261,6 +274,7 @@ export function readLog(page) {
     if (matrixOf !== reading) {
       matrixOf = reading;
       matrix.textContent = '';
+      note.textContent = '';
       if (n === 0) {
         return;
       }
@@ -288,7 +302,8 @@ export function readLog(page) {
       return;
     }
     const joined = step?.kind === 'join' ? step.selected : 0;
-    matrix.caption.textContent = words.matrixCaption + (joined ? words.matrixJoined(joined) : '');
+    matrix.caption.textContent = 'cost_matrix';
+    note.textContent = words.matrixNote + (joined ? words.matrixJoined(joined) : '');
     for (const row of matrix.tBodies[0].rows) {
       if (Number(row.dataset.node) === joined) {
         row.dataset.joined = '';
@@ -305,7 +320,7 @@ export function readLog(page) {
     if (run.tooBig) {
       logOf = null;
       matrixOf = null;
-      for (const part of [warningList, records, matrix, rejection]) {
+      for (const part of [warningList, records, matrix, note, rejection]) {
         part.textContent = '';
       }
       summary.textContent = words.previewTooBig(run.tooBig);
@@ -315,6 +330,7 @@ export function readLog(page) {
       return;
     }
     if (!run.fileRead) {
+      read(run);
       return;
     }
     if (logOf?.reading !== run.fileRead || logOf.words !== words) {
@@ -324,15 +340,24 @@ export function readLog(page) {
     showMatrix(run.fileRead, run.steps[run.step]);
   }
 
+  // A run's file is read once the run first shows its graph, so that the two readings of a
+  // big file do not both come before the prompt.
+  function read(run) {
+    if (run.readStarted) {
+      return;
+    }
+    run.readStarted = true;
+    readFile(run.bytes).then((reading) => {
+      run.fileRead = reading;
+      if (page.run() === run && !run.preview) {
+        render(run);
+      }
+    });
+  }
+
   return {
-    reset(run) {
-      gutter.number();
-      readFile(run.bytes).then((reading) => {
-        run.fileRead = reading;
-        if (page.run() === run && !run.preview) {
-          render(run);
-        }
-      });
+    reset() {
+      gutter.count();
     },
     show: render,
     language() {

@@ -141,7 +141,7 @@ const en = {
       : field === 0
         ? `record ${record}`
         : `record ${record}'s ${fieldEn(record, field)}`,
-  matrixCaption: 'cost_matrix as the program holds it (· no link)',
+  matrixNote: 'cost_matrix, as the program holds it, for nodes 1 to n (· no link)',
   matrixJoined: (node) => `; row ${node}, of the node that joined, is the one update_nearest reads`,
   previewTooBig: (bytes) =>
     `The box holds ${bytes} bytes, too many to follow as you type: Run to see its graph and how it is read.`,
@@ -280,7 +280,7 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
       : field === 0
         ? `înregistrarea ${record}`
         : `${fieldRo(record, field)} al înregistrării ${record}`,
-  matrixCaption: 'cost_matrix așa cum îl ține programul (· nicio muchie)',
+  matrixNote: 'cost_matrix, așa cum îl ține programul, pentru nodurile de la 1 la n (· nicio muchie)',
   matrixJoined: (node) => `; rândul ${node}, al nodului care a intrat, este cel pe care îl citește update_nearest`,
   previewTooBig: (bytes) =>
     `Caseta conține ${bytes} octeți, prea mulți pentru a fi urmăriți pe măsură ce scrieți: ` +
