@@ -65,6 +65,13 @@ EMSCRIPTEN_KEEPALIVE std::int32_t arbminim_link_cost(std::int32_t from, std::int
     return cost_matrix[from][to];
 }
 
+// The cell cost_matrix[from][to] as the program holds it, for two nodes of the
+// graph, the diagonal included; NO_EDGE for a node outside the graph.
+EMSCRIPTEN_KEEPALIVE std::int32_t arbminim_cost_cell(std::int32_t from, std::int32_t to)
+{
+    return is_graph_node(from) && is_graph_node(to) ? cost_matrix[from][to] : NO_EDGE;
+}
+
 // The node the tree was grown from, or 0 when no tree was built.
 EMSCRIPTEN_KEEPALIVE std::int32_t arbminim_tree_start()
 {

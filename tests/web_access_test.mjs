@@ -86,7 +86,35 @@ const STATES = [
     await page.click('#run');
     await waitsFor(page, 'start-node');
   } },
+  { name: 'a file with a warning of each kind, at a join', reach: async (page) => {
+    await waitsFor(page, 'start-node');
+    await editBox(page, '4 6\n1 2 010\n2 2 4\n1 8 5\n2 1 7\n3 4 09\n1 3 1\n2 3 1\n');
+    await page.click('#run');
+    await waitsFor(page, 'start-node');
+    await typeLine(page, '1');
+    await waitsFor(page, 'key');
+    await page.click('#step-first');
+    await page.click('#step-forward');
+    await page.click('#step-forward');
+    await waitUntil(page, 'not at a join', () => document.querySelector('#cost-matrix tr[data-joined]'));
+    await waitUntil(page, 'not every kind of warning', () => new Set([...document.querySelectorAll('#read-warnings li')]
+      .map((item) => item.dataset.warning)).size === 6);
+  } },
+  { name: 'the box edited into a rejected file', reach: async (page) => {
+    await waitsFor(page, 'start-node');
+    await editBox(page, '4 5\n1 2 3\n1 x 1\n');
+    await waitUntil(page, 'no message in place of the drawing', () =>
+      document.getElementById('read-rejection').checkVisibility());
+  } },
 ];
+
+// Puts text in the box as an edit.
+function editBox(page, text) {
+  return page.$eval('#arbminim-txt', (area, value) => {
+    area.value = value;
+    area.dispatchEvent(new Event('input'));
+  }, text);
+}
 
 // The focused element, as its id, "terminal" inside the terminal, or "node N" for a node of the drawing.
 function focused(page) {
@@ -145,15 +173,17 @@ describe('the page for every person', () => {
     await waitsFor(page, 'start-node');
     assert.equal(await focused(page), 'terminal');
     assert.ok(await focusMarked(page), 'the terminal shows its focus');
-    // At the prompt each node of the drawing is a button, and there are no steps to export.
-    const forward = ['run', 'hide-answer', 'predict', 'new-exercise', 'share', 'share-link', 'arbminim-txt', 'file', 'example', 'no-file', 'node 1', 'node 2', 'node 3', 'node 4',
+    // At the prompt each node of the drawing is a button, and there are no steps to export. The
+    // records' line buttons are one stop.
+    const forward = ['run', 'hide-answer', 'predict', 'new-exercise', 'share', 'share-link', 'arbminim-txt', 'file',
+      'example', 'no-file', 'BUTTON', 'node 1', 'node 2', 'node 3', 'node 4',
       'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
     // Backwards, the focus goes from the page's first control to its last.
     const backward = [...forward].reverse().slice(1).filter((stop) => stop !== 'BODY').concat('terminal');
     assert.deepEqual(await tabPath(page, 'Shift+Tab', backward.length), backward);
     // Enter on a node gives it as the start node; in the final wait Tab leaves the terminal and ends nothing.
-    await tabPath(page, 'Tab', 13);
+    await tabPath(page, 'Tab', 14);
     assert.equal(await focused(page), 'node 3');
     await page.keyboard.press('Enter');
     await waitsFor(page, 'key');
@@ -175,8 +205,8 @@ describe('the page for every person', () => {
     await waitsFor(page, 'start-node');
     await typeLine(page, '1');
     await waitsFor(page, 'key');
-    const path = await tabPath(page, 'Tab', 17);
-    assert.deepEqual(path.slice(12), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
+    const path = await tabPath(page, 'Tab', 18);
+    assert.deepEqual(path.slice(13), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
     await page.keyboard.press('Home');
     await waitUntil(page, 'Home on the step bar goes to the first step', () => document.body.dataset.step === '0');
     await page.keyboard.press('Enter');

@@ -367,7 +367,8 @@ describe('the page in a class', () => {
     assert.equal(await note(), '');
     await page.focus('#arbminim-txt');
     await page.keyboard.type('x');
-    assert.equal(await note(), 'The box no longer holds the graph shown here: Run to see it.');
+    assert.equal(await note(),
+      'The box no longer holds the graph of the run: the drawing is a preview of the box, and the steps wait for Run.');
     await page.click('#run');
     await waitForPrompt(page);
     assert.equal(await note(), '');

@@ -19,7 +19,9 @@ import { arrange } from './layout.js';
 import { LineDiscipline } from './line_discipline.js';
 import { Picture } from './picture.js';
 import { present } from './present_view.js';
+import { preview } from './preview.js';
 import { readGraph, replaySteps, startProgram } from './program.js';
+import { readLog } from './read_log.js';
 import { askedRun, newExercise, shareLink } from './share_views.js';
 import { source } from './source_view.js';
 import { stepBar, sentence, stepTable, trace } from './step_views.js';
@@ -44,6 +46,8 @@ const VIEWS = [
   source,
   present,
   handouts,
+  readLog,
+  preview,
 ];
 
 const body = document.body;
@@ -60,10 +64,12 @@ let currentRun = null;
 const page = {
   run: () => currentRun,
   showStep,
+  show,
+  boxBytes,
   picture: new Picture(element('picture'), {
     // A node given at the prompt: its number and Enter, typed into the terminal.
     pick: (node) => {
-      if (currentRun.reading) {
+      if (currentRun.reading && !currentRun.stale) {
         term.focus();
         term.input(`${node}\r`);
       } else {
@@ -71,12 +77,12 @@ const page = {
       }
     },
     moved: (node, point) => {
-      const run = currentRun;
+      const run = currentRun.preview ?? currentRun;
       const place = [...run.places.place];
       place[node] = point;
       run.places = { size: run.places.size, place };
       keepPlaces(run.bytes, run.places);
-      show(run);
+      show(currentRun);
     },
   }),
   // Puts bytes in the text area, as a loaded file's, and runs them.
@@ -96,9 +102,11 @@ function each(hook, run, ...more) {
   }
 }
 
+// While the box is edited, the views show its preview in place of the run (preview.js).
 function show(run) {
-  if (run.graph) {
-    each('show', run);
+  const shown = run.preview ?? run;
+  if (shown.graph) {
+    each('show', shown);
   }
 }
 
@@ -228,9 +236,12 @@ let loadedBytes = null;
 textArea.addEventListener('input', () => {
   loadedBytes = null;
   textArea.placeholder = '';
-  // The drawing and the steps are those of the run's graph, which the box no longer holds.
-  stale.hidden = !currentRun?.bytes;
 });
+
+// The bytes a run would read now: null for no file.
+function boxBytes() {
+  return noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value);
+}
 
 // A graph bigger than this is kept out of the text area, which then only says what it holds:
 // Chromium takes 20 s to lay out a text area of 10 MB (0.1 s for 64 KB), where the program reads it in 0.2 s.
@@ -275,7 +286,7 @@ function startRun() {
   }
   currentRun?.line.dispose();
   const run = {
-    bytes: noFile.checked ? null : loadedBytes || new TextEncoder().encode(textArea.value),
+    bytes: boxBytes(),
     steps: [],
     step: 0,
     printed: [],

@@ -9,6 +9,29 @@ const nodesEn = (nodes) =>
 const nodesRo = (nodes) =>
   nodes.length === 1 ? `nodul ${nodes[0]}` : `nodurile ${nodes.slice(0, -1).join(', ')} și ${nodes.at(-1)}`;
 
+// The record log's places and the reasons a number was cut short, for its warnings.
+const ordinalEn = (n) => (n % 100 >= 11 && n % 100 <= 13 ? 'th' : (['th', 'st', 'nd', 'rd'][n % 10] ?? 'th'));
+const fieldEn = (record, field) =>
+  (record === 0 ? ['node count', 'edge count'] : ['first node', 'second node', 'cost'])[field];
+const fieldRo = (record, field) =>
+  (record === 0 ? ['numărul de noduri', 'numărul de muchii'] : ['primul nod', 'al doilea nod', 'costul'])[field];
+const placeEn = (record, field) =>
+  record === 0 ? `the ${fieldEn(0, field)}` : `record ${record}'s ${fieldEn(record, field)}`;
+const placeRo = (record, field) =>
+  record === 0 ? fieldRo(0, field) : `${fieldRo(record, field)} al înregistrării ${record}`;
+const cutReasonEn = (cutBy) =>
+  cutBy === '.'
+    ? 'a decimal point ends a number'
+    : /[+-]/.test(cutBy)
+      ? 'a sign starts a new number'
+      : `after a leading 0 a number is octal, and ${cutBy} is no octal digit`;
+const cutReasonRo = (cutBy) =>
+  cutBy === '.'
+    ? 'un punct zecimal încheie un număr'
+    : /[+-]/.test(cutBy)
+      ? 'un semn începe un număr nou'
+      : `după un 0 la început un număr este octal, iar ${cutBy} nu este cifră octală`;
+
 const en = {
   lang: 'en',
   starting: 'starting',
@@ -30,7 +53,8 @@ const en = {
   pastedText: 'the pasted text',
   typedText: 'the text',
   tooBig: (what, bytes) => `${what}: ${bytes} bytes, too big to show here. Edit it elsewhere and load it again.`,
-  stale: 'The box no longer holds the graph shown here: Run to see it.',
+  stale:
+    'The box no longer holds the graph of the run: the drawing is a preview of the box, and the steps wait for Run.',
   steps: 'Steps',
   tableCaption: "Prim's table at this step",
   first: 'First step',
@@ -161,6 +185,49 @@ const en = {
     damaged: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.',
     making: 'Making an exercise…',
   },
+  // How the program read arbminim.txt: its record log, its warnings, cost_matrix and the preview.
+  readLog: 'How the program read arbminim.txt',
+  readCounts: (line, n, m) => `Line ${line}: n = ${n} nodes, m = ${m} records.`,
+  readNoFile: 'No arbminim.txt: the program reads nothing, and the graph is empty.',
+  readRejected: 'The program rejects the file:',
+  readKept: (kept, read) => `The table shows the first ${kept} of the ${read} records read.`,
+  recordsCaption: 'Each record as the program read it',
+  recordHeadings: ['Record', 'Line', 'Node', 'Node', 'Cost', 'What it did'],
+  goToLine: (line) => `Line ${line} in the box`,
+  effects: {
+    stored: () => 'stored',
+    replaced: (by) => `replaced by record ${by}`,
+    self: () => 'on the diagonal',
+    outside: () => 'never reached',
+  },
+  warningsLabel: 'What the program read otherwise than it may seem',
+  passedOver: (m, line, text) =>
+    `m is ${m}, and ${/^8|^1[18](...)*$/.test(m + 1) ? 'an' : 'a'} ${m + 1}${ordinalEn(m + 1)} record follows ` +
+    `on line ${line}: it is not read (“${text}”).`,
+  outside: (record, nodes, n) =>
+    `Record ${record} names ${nodesEn(nodes)}, outside 1 to ${n}: its cost is stored in the table, ` +
+    `but the build never reads it, and the tree never reaches ${nodes.length === 1 ? 'that node' : 'those nodes'}.`,
+  replaced: (record, x, y, cost, by, line) =>
+    `Record ${record} (${x}-${y}, cost ${cost}) is replaced by record ${by}${line ? ` on line ${line}` : ''}: ` +
+    'a later record for the same pair replaces the cost.',
+  self: (record, node, cost) =>
+    `Record ${record} links node ${node} to itself: its cost ${cost} goes on the diagonal, which the build never reads.`,
+  notDecimal: (record, field, text, value, hexadecimal) =>
+    `${capital(placeEn(record, field))} ${text} reads as ${value}: ` +
+    `${hexadecimal ? 'a number that starts with 0x is hexadecimal' : 'a number that starts with 0 is octal'}.`,
+  split: (record, field, value, cutBy, next, nextText) =>
+    `${record === 0 ? 'The file' : `Record ${record}`} took the ${fieldEn(record, field)} ${value}; ` +
+    `${next} starts at “${nextText}”: ${cutReasonEn(cutBy)}.`,
+  startOf: (record, field) =>
+    record === 0
+      ? `the ${fieldEn(0, field)}`
+      : field === 0
+        ? `record ${record}`
+        : `record ${record}'s ${fieldEn(record, field)}`,
+  matrixNote: 'cost_matrix, as the program holds it, for nodes 1 to n (· no link)',
+  matrixJoined: (node) => `; row ${node}, of the node that joined, is the one update_nearest reads`,
+  previewTooBig: (bytes) =>
+    `The box holds ${bytes} bytes, too many to follow as you type: Run to see its graph and how it is read.`,
 };
 
 const ro = {
@@ -186,7 +253,7 @@ const ro = {
   tooBig: (what, bytes) =>
     `${what}: ${bytes} octeți, prea mare pentru a fi arătat aici. ` +
     'Modificați-l în altă parte și încărcați-l din nou.',
-  stale: 'Caseta nu mai conține graful arătat aici: apăsați Rulează pentru a-l vedea.',
+  stale: 'Caseta nu mai conține graful rulării: desenul este o previzualizare a casetei, iar pașii așteaptă Rulează.',
   steps: 'Pași',
   tableCaption: 'Tabelul lui Prim la acest pas',
   first: 'Primul pas',
@@ -345,6 +412,51 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
     damaged: 'Legătura spre un graf este deteriorată (tăiată sau schimbată), deci pagina se deschide ca fără ea.',
     making: 'Se face un exercițiu…',
   },
+  // Cum a citit programul arbminim.txt: jurnalul înregistrărilor, avertismentele, cost_matrix și previzualizarea.
+  readLog: 'Cum a citit programul arbminim.txt',
+  readCounts: (line, n, m) => `Linia ${line}: n = ${n} noduri, m = ${m} înregistrări.`,
+  readNoFile: 'Nu există arbminim.txt: programul nu citește nimic, iar graful este gol.',
+  readRejected: 'Programul respinge fișierul:',
+  readKept: (kept, read) => `Tabelul arată primele ${kept} din cele ${read} înregistrări citite.`,
+  recordsCaption: 'Fiecare înregistrare, așa cum a citit-o programul',
+  recordHeadings: ['Înregistrarea', 'Linia', 'Nodul', 'Nodul', 'Costul', 'Ce a făcut'],
+  goToLine: (line) => `Linia ${line} din casetă`,
+  effects: {
+    stored: () => 'memorată',
+    replaced: (by) => `înlocuită de înregistrarea ${by}`,
+    self: () => 'pe diagonală',
+    outside: () => 'nod neatins',
+  },
+  warningsLabel: 'Ce a citit programul altfel decât pare',
+  passedOver: (m, line, text) =>
+    `m este ${m}, iar pe linia ${line} urmează ${m === 0 ? 'prima' : `a ${m + 1}-a`} înregistrare: ` +
+    `nu este citită („${text}”).`,
+  outside: (record, nodes, n) =>
+    `Înregistrarea ${record} numește ${nodesRo(nodes)}, în afara lui 1 până la ${n}: costul ei este memorat în tabel, ` +
+    `dar construcția nu îl citește niciodată, iar arborele nu ${nodes.length === 1 ? 'atinge acel nod' : 'atinge acele noduri'}.`,
+  replaced: (record, x, y, cost, by, line) =>
+    `Înregistrarea ${record} (${x}-${y}, costul ${cost}) este înlocuită de înregistrarea ${by}` +
+    `${line ? ` de pe linia ${line}` : ''}: o înregistrare mai târzie pentru aceeași pereche înlocuiește costul.`,
+  self: (record, node, cost) =>
+    `Înregistrarea ${record} leagă nodul ${node} de el însuși: costul ${cost} ajunge pe diagonală, ` +
+    'pe care construcția nu o citește niciodată.',
+  notDecimal: (record, field, text, value, hexadecimal) =>
+    `${capital(placeRo(record, field))} ${text} se citește ${value}: ` +
+    `${hexadecimal ? 'un număr care începe cu 0x este hexazecimal' : 'un număr care începe cu 0 este octal'}.`,
+  split: (record, field, value, cutBy, next, nextText) =>
+    `${record === 0 ? 'Fișierul' : `Înregistrarea ${record}`} a luat ${fieldRo(record, field)} ${value}; ` +
+    `${next} începe la „${nextText}”: ${cutReasonRo(cutBy)}.`,
+  startOf: (record, field) =>
+    record === 0
+      ? fieldRo(0, field)
+      : field === 0
+        ? `înregistrarea ${record}`
+        : `${fieldRo(record, field)} al înregistrării ${record}`,
+  matrixNote: 'cost_matrix, așa cum îl ține programul, pentru nodurile de la 1 la n (· nicio muchie)',
+  matrixJoined: (node) => `; rândul ${node}, al nodului care a intrat, este cel pe care îl citește update_nearest`,
+  previewTooBig: (bytes) =>
+    `Caseta conține ${bytes} octeți, prea mulți pentru a fi urmăriți pe măsură ce scrieți: ` +
+    'apăsați Rulează pentru a vedea graful și cum este citit.',
 };
 
 export const LANGUAGES = { en, ro };

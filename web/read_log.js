@@ -1,0 +1,370 @@
+// How the program read arbminim.txt (see page.js for views): its record log as a
+// table of records, the warnings of what a student would not expect, cost_matrix as
+// the loader left it, the line numbers beside the text area with the lines the log
+// names marked, and the program's message in place of the drawing while a file is
+// rejected. All of it from reading.js, the program's own loader; a run's reading is
+// its bytes', a preview's (preview.js) the box's.
+import { readFile } from './reading.js';
+import { words } from './words.js';
+
+const element = (id) => document.getElementById(id);
+
+function cellsRow(parent, tag, texts) {
+  const row = parent.insertRow();
+  for (const text of texts) {
+    const cell = document.createElement(tag);
+    cell.textContent = text;
+    row.appendChild(cell);
+  }
+  return row;
+}
+
+// A number as read: its value, and the text it came from where that differs.
+const shownNumber = (number) => (number.text ? `${number.value} (${number.text})` : String(number.value));
+
+// The text at which the place after (record, field) starts: from the log, or where reading stopped.
+function nextText(log, record, field) {
+  const [k, f] = field + 1 < (record === 0 ? 2 : 3) ? [record, field + 1] : [record + 1, 0];
+  if (k === log.stopRecord && f === log.stopField) {
+    return [k, f, log.stopText];
+  }
+  const number = k === 0 ? log.counts.numbers[f] : log.records[k - 1]?.numbers[f];
+  return number ? [k, f, number.text || String(number.value)] : null;
+}
+
+// The warnings of a reading, in the order of the file: [{ kind, line, record, text }].
+export function warningsOf(log) {
+  const found = [];
+  const numbers = (record, line, list) => {
+    list.forEach((number, field) => {
+      if (number.notDecimal) {
+        const text = words.notDecimal(record, field, number.text, number.value, /^[+-]?0[xX]/.test(number.text));
+        found.push({ kind: 'not-decimal', line, record, text });
+      }
+      const next = number.split && nextText(log, record, field);
+      if (next) {
+        const text = words.split(record, field, number.value, number.endedBy, words.startOf(next[0], next[1]), next[2]);
+        found.push({ kind: 'split', line, record, text });
+      }
+    });
+  };
+  if (log.counts) {
+    numbers(0, log.counts.line, log.counts.numbers);
+  }
+  const n = log.counts?.numbers[0].value;
+  for (const { record, line, numbers: list, effect, replacedBy } of log.records) {
+    const [x, y, cost] = list.map((number) => number.value);
+    if (effect === 'outside') {
+      const nodes = [...new Set([x, y])].filter((node) => node < 1 || node > n);
+      found.push({ kind: effect, line, record, text: words.outside(record, nodes, n) });
+    } else if (effect === 'self') {
+      found.push({ kind: effect, line, record, text: words.self(record, x, cost) });
+    } else if (effect === 'replaced') {
+      const text = words.replaced(record, x, y, cost, replacedBy, log.records[replacedBy - 1]?.line);
+      found.push({ kind: effect, line, record, text });
+    }
+    numbers(record, line, list);
+  }
+  if (log.stop === 'accepted' && log.stopLine > 0) {
+    const m = log.counts.numbers[1].value;
+    found.push({ kind: 'passed-over', line: log.stopLine, text: words.passedOver(m, log.stopLine, log.stopText) });
+  }
+  return found;
+}
+
+// The lines that the log names, each with its mark: the line where a rejection stopped
+// reading, the text passed over, a warned record's.
+function markedLines(log, warnings) {
+  const marks = new Map(
+    warnings.map((warning) => [warning.line, warning.kind === 'passed-over' ? 'passed-over' : 'warning']),
+  );
+  if (log.stop === 'rejected' || log.stop === 'unreadable') {
+    marks.set(log.stopLine, 'rejected');
+  }
+  return marks;
+}
+
+// The line numbers beside the text area, a gutter of the page's own, with the marked lines
+// also shaded behind the text. The text area does not wrap its lines, so that each of its
+// lines is one of the gutter's. Only the numbers in view are written, as a text may be
+// of many megabytes until Run takes it out of the box.
+function lineGutter(textArea) {
+  const gutter = element('txt-gutter');
+  const numbers = document.createElement('div');
+  const marked = document.createElement('div');
+  gutter.append(numbers, marked);
+  const shades = textArea.previousElementSibling;
+  let lines = 1;
+  let shown = '';
+
+  const lineHeight = () => parseFloat(getComputedStyle(textArea).lineHeight);
+  const follow = () => {
+    const height = lineHeight();
+    const first = Math.floor(textArea.scrollTop / height) + 1;
+    const last = Math.min(lines, first + Math.ceil(textArea.clientHeight / height));
+    const text = Array.from({ length: Math.max(0, last - first + 1) }, (_, i) => first + i).join('\n');
+    if (text !== shown) {
+      numbers.textContent = shown = text;
+      numbers.style.marginTop = `${(first - 1) * height}px`;
+    }
+    for (const layer of [numbers, marked, shades]) {
+      layer.style.transform = `translateY(${-textArea.scrollTop}px)`;
+    }
+  };
+  // Follows at the next frame: a look at the box's layout now would lay out a text that
+  // Run may be about to take out of it.
+  const count = () => {
+    const text = textArea.value;
+    lines = 1;
+    for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) {
+      lines++;
+    }
+    requestAnimationFrame(follow);
+  };
+  textArea.addEventListener('input', count);
+  textArea.addEventListener('scroll', follow);
+  count();
+
+  return {
+    count,
+    // marks: a Map from each line to mark to its mark.
+    mark(marks) {
+      marked.textContent = '';
+      shades.textContent = '';
+      for (const [line, mark] of marks) {
+        const top = `${(line - 1) * lineHeight()}px`;
+        const number = document.createElement('span');
+        number.textContent = number.dataset.line = line;
+        const shade = document.createElement('div');
+        for (const part of [number, shade]) {
+          part.dataset.mark = mark;
+          part.style.top = top;
+        }
+        marked.appendChild(number);
+        shades.appendChild(shade);
+      }
+      count();
+    },
+    // Puts the cursor at the start of a line of the box, in view.
+    goTo(line) {
+      const lines = textArea.value.split('\n');
+      const at = lines.slice(0, line - 1).reduce((sum, text) => sum + text.length + 1, 0);
+      textArea.focus();
+      textArea.setSelectionRange(at, at);
+      textArea.scrollTop = Math.max(0, (line - 1) * lineHeight() - textArea.clientHeight / 2);
+      follow();
+    },
+  };
+}
+
+// The panel #read-log, the gutter and the rejection's place; each view is given the run, or
+// the preview, whose reading it shows.
+export function readLog(page) {
+  const summary = element('read-summary');
+  const warningList = element('read-warnings');
+  const records = element('read-records');
+  const matrix = element('cost-matrix');
+  const note = element('cost-matrix-note');
+  const gutter = lineGutter(element('arbminim-txt'));
+  const rejection = document.createElement('p');
+  rejection.id = 'read-rejection';
+  rejection.lang = 'ro';
+  rejection.hidden = true;
+  element('picture').before(rejection);
+  let shown = null;
+
+  const goTo = (event) => {
+    const line = event.target.closest('[data-line]')?.dataset.line;
+    if (line) {
+      gutter.goTo(Number(line));
+    }
+  };
+  // Each list of line buttons is one stop of the Tab key, at its first; the arrows go along it.
+  for (const list of [records, warningList]) {
+    list.addEventListener('click', goTo);
+    list.addEventListener('keydown', (event) => {
+      const buttons = [...list.querySelectorAll('button')];
+      const at = buttons.indexOf(event.target);
+      const next = buttons[{ ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: buttons.length - 1 }[event.key]];
+      if (at >= 0 && next) {
+        event.preventDefault();
+        event.target.tabIndex = -1;
+        next.tabIndex = 0;
+        next.focus();
+      }
+    });
+  }
+  const lineButton = (line, first) => {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.tabIndex = first ? 0 : -1;
+    button.textContent = line;
+    button.title = words.goToLine(line);
+    button.setAttribute('aria-label', words.goToLine(line));
+    return button;
+  };
+
+  function showLog(reading) {
+    const { log } = reading;
+    summary.textContent = '';
+    if (log.stop === 'no-file') {
+      summary.textContent = words.readNoFile;
+    } else if (log.counts) {
+      summary.textContent = words.readCounts(log.counts.line, log.counts.numbers[0].value, log.counts.numbers[1].value);
+    }
+    if (log.message) {
+      const message = document.createElement('span');
+      message.lang = 'ro';
+      message.textContent = log.message.trim();
+      summary.append(` ${words.readRejected} `, message);
+    }
+    if (log.read > log.records.length) {
+      summary.append(` ${words.readKept(log.records.length, log.read)}`);
+    }
+
+    const warnings = warningsOf(log);
+    warningList.textContent = '';
+    warningList.setAttribute('aria-label', words.warningsLabel);
+    for (const warning of warnings) {
+      const item = document.createElement('li');
+      item.dataset.warning = warning.kind;
+      item.dataset.line = warning.line;
+      if (warning.record !== undefined) {
+        item.dataset.record = warning.record;
+      }
+      item.append(lineButton(warning.line, warningList.children.length === 0), ` ${warning.text}`);
+      warningList.appendChild(item);
+    }
+    gutter.mark(markedLines(log, warnings));
+
+    records.textContent = '';
+    if (log.records.length > 0) {
+      records.createCaption().textContent = words.recordsCaption;
+      cellsRow(records.createTHead(), 'th', words.recordHeadings);
+      const body = records.createTBody();
+      for (const record of log.records) {
+        const [x, y, cost] = record.numbers;
+        const row = cellsRow(body, 'td', [
+          record.record,
+          '',
+          shownNumber(x),
+          shownNumber(y),
+          shownNumber(cost),
+          words.effects[record.effect](record.replacedBy),
+        ]);
+        Object.assign(row.dataset, { record: record.record, line: record.line, effect: record.effect });
+        Object.assign(row.dataset, { x: x.value, y: y.value, cost: cost.value });
+        if (record.effect === 'replaced') {
+          row.dataset.replacedBy = record.replacedBy;
+        }
+        row.cells[1].appendChild(lineButton(record.line, record.record === 1));
+      }
+    }
+
+    const rejected = !reading.accepted && log.stop !== 'no-file';
+    rejection.hidden = !rejected;
+    rejection.textContent = rejected ? log.message : '';
+    element('picture').hidden = rejected;
+  }
+
+  // cost_matrix for nodes 1..n, made once for a reading; at a join step the joined node's row is marked.
+  let matrixOf = null;
+  function showMatrix(reading, step) {
+    const n = reading.graph.nodeCount;
+    if (matrixOf !== reading) {
+      matrixOf = reading;
+      matrix.textContent = '';
+      note.textContent = '';
+      if (n === 0) {
+        return;
+      }
+      matrix.createCaption();
+      const head = matrix.createTHead().insertRow();
+      head.appendChild(document.createElement('td'));
+      const body = matrix.createTBody();
+      for (let i = 1; i <= n; i++) {
+        const column = document.createElement('th');
+        column.scope = 'col';
+        column.textContent = i;
+        head.appendChild(column);
+        const row = body.insertRow();
+        row.dataset.node = i;
+        const name = document.createElement('th');
+        name.scope = 'row';
+        name.textContent = i;
+        row.appendChild(name);
+        for (let j = 1; j <= n; j++) {
+          row.insertCell().textContent = reading.matrix[i][j] ?? '·';
+        }
+      }
+    }
+    if (n === 0) {
+      return;
+    }
+    const joined = step?.kind === 'join' ? step.selected : 0;
+    matrix.caption.textContent = 'cost_matrix';
+    note.textContent = words.matrixNote + (joined ? words.matrixJoined(joined) : '');
+    for (const row of matrix.tBodies[0].rows) {
+      if (Number(row.dataset.node) === joined) {
+        row.dataset.joined = '';
+      } else {
+        delete row.dataset.joined;
+      }
+    }
+  }
+
+  // The log is made again only for another reading or language; a step changes the matrix's mark.
+  let logOf = null;
+  function render(run) {
+    shown = run;
+    if (run.tooBig) {
+      logOf = null;
+      matrixOf = null;
+      for (const part of [warningList, records, matrix, note, rejection]) {
+        part.textContent = '';
+      }
+      summary.textContent = words.previewTooBig(run.tooBig);
+      rejection.hidden = true;
+      element('picture').hidden = false;
+      gutter.mark(new Map());
+      return;
+    }
+    if (!run.fileRead) {
+      read(run);
+      return;
+    }
+    if (logOf?.reading !== run.fileRead || logOf.words !== words) {
+      logOf = { reading: run.fileRead, words };
+      showLog(run.fileRead);
+    }
+    showMatrix(run.fileRead, run.steps[run.step]);
+  }
+
+  // A run's file is read once the run first shows its graph, so that the two readings of a
+  // big file do not both come before the prompt.
+  function read(run) {
+    if (run.readStarted) {
+      return;
+    }
+    run.readStarted = true;
+    readFile(run.bytes).then((reading) => {
+      run.fileRead = reading;
+      if (page.run() === run && !run.preview) {
+        render(run);
+      }
+    });
+  }
+
+  return {
+    reset() {
+      gutter.count();
+    },
+    show: render,
+    language() {
+      element('read-log-heading').textContent = words.readLog;
+      if (shown) {
+        render(shown);
+      }
+    },
+  };
+}
