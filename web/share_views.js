@@ -32,7 +32,8 @@ export function askedRun(page) {
       }
     },
     show(run) {
-      const start = run.request.start;
+      // A preview of the edited box (preview.js) is shown as a run, but was asked for by no link.
+      const start = run.request?.start;
       if (start && run.reading && !run.request.given) {
         run.request.given = true;
         page.picture.pick(start);
