@@ -10,7 +10,6 @@ shots=$1
 pictures=(
   "web.png example.png"
   "web-steps.png web-steps.png"
-  "web-phone.png phone-390.png"
 )
 for pair in "${pictures[@]}"; do
   read -r name shot <<<"$pair"
