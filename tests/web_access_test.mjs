@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   assertCleanAndClose, axeViolations, openPage, screenText, screenshots, serveSite, startBrowser, stopBrowser,
-  typeLine, waitForState, waitUntil,
+  typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
 // Served over HTTP, since axe-core reads the style sheets, which a page from disk may not.
@@ -218,7 +218,7 @@ describe('the page for every person', () => {
 
   test('a tab in pasted text goes into the line, where a typed Tab leaves the terminal', async () => {
     const page = await openAccessPage();
-    await waitsFor(page, 'start-node');
+    await waitForPrompt(page);
     const before = await cursorX(page);
     await page.evaluate(() => window.term.paste('\t'));
     await waitUntil(page, 'the pasted tab is not in the line', (x) => window.term.buffer.active.cursorX > x, before);
@@ -290,6 +290,7 @@ describe('the page for every person', () => {
     await waitsFor(page, 'key');
     assert.equal(await page.$eval('#step-text', (text) => text.textContent),
       'Nodul 4 intră în arbore prin nodul 2; totalul este acum 4.');
+    await waitForScreenLine(page, 'arborele de cost minimal 0 3 1 2 ');
     const dialogue = await screenText(page);
     await page.select('#language', 'en');
     assert.deepEqual(await words(), ['en', 'Run', 'press any key to end', 'ro']);

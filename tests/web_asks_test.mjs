@@ -11,8 +11,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, screenText, serveSite, siteUrl, startBrowser,
-  stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitUntil,
+  assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, screenText, screenTextMatching, serveSite, siteUrl,
+  startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitUntil,
 } from './web_browser.mjs';
 
 before(startBrowser);
@@ -63,8 +63,10 @@ async function inAccessibilityTree(page, text) {
   return names.some((name) => name.includes(text));
 }
 
-// The terminal's row that shows a text: whether it can be seen, and what is on top of its middle.
-function terminalRow(page, text) {
+// The terminal's row that shows a text, once it is drawn: whether it can be seen, and what is on top of its middle.
+async function terminalRow(page, text) {
+  await waitUntil(page, `no row "${text}" drawn`, (wanted) =>
+    [...document.querySelectorAll('#terminal .xterm-rows > div')].some((r) => r.textContent.startsWith(wanted)), text);
   return page.evaluate((wanted) => {
     const row = [...document.querySelectorAll('#terminal .xterm-rows > div')].find((r) => r.textContent.startsWith(wanted));
     const box = row.getBoundingClientRect();
@@ -80,10 +82,10 @@ describe('the hidden answer', () => {
     const folder = mkdtempSync(path.join(tmpdir(), 'arbminim-asks-'));
     const save = await savingTo(page, folder);
     await runAsked(page, EXAMPLE, 1);
-    await waitUntil(page, 'no result', () => window.term.buffer.active.getLine(3)?.translateToString(true).startsWith('arb'));
+    await waitForScreenLine(page, 'arborele de cost minimal 0 3 1 2 ');
     const printed = await screenText(page);
     await runAsked(page, EXAMPLE, 1, { hide: true });
-    await waitUntil(page, 'no result', () => window.term.buffer.active.getLine(3)?.translateToString(true).startsWith('arb'));
+    await waitForScreenLine(page, 'arborele de cost minimal 0 3 1 2 ');
     assert.equal(await screenText(page), printed, 'the program prints what it prints with the answer shown');
     assert.equal(await body(page, 'answer'), 'hidden');
     assert.equal(await body(page, 'step'), '0', 'the steps open at the start');
@@ -309,7 +311,8 @@ describe('a link that carries the graph', () => {
         assert.equal(await page.$eval('#share-link', (field) => field.readOnly), true);
         await page.click('#hide-answer');
         await (await page.$('#file')).uploadFile(path.join(folder, 'graph.txt'));
-        await waitForScreenLine(page, 'ok');
+        // The box shows the file once its run has started: the example's prompt is not the file's.
+        await waitUntil(page, 'the file was not loaded', () => document.getElementById('arbminim-txt').value.includes('\t'));
         await waitForPrompt(page);
         await page.focus('#terminal textarea');
         await typeLine(page, '2');
@@ -325,7 +328,8 @@ describe('a link that carries the graph', () => {
         assert.equal(await body(opened, 'answer'), 'hidden');
         assert.deepEqual(await opened.$$eval('#hide-answer, #predict', (boxes) => boxes.map((box) => box.checked)),
           [true, false]);
-        assert.match(await screenText(opened), /^ok\nnodul de inceput 2\n/, 'the start node is given at the prompt');
+        // The start node is given at the prompt.
+        await screenTextMatching(opened, /^ok\nnodul de inceput 2\n/);
         const save = await savingTo(opened, folder);
         assert.deepEqual(await save('#export-graph', 'arbminim.txt'), EXACT_BYTES, "the graph's bytes, exactly");
         await assertCleanAndClose(opened);
@@ -398,13 +402,15 @@ describe('fresh exercises', () => {
       const seed = await body(page, 'seed');
       assert.deepEqual([await body(page, 'step'), await body(page, 'answer')], ['0', 'hidden'], `seed ${seed}`);
       assert.ok(await page.$eval('#predict', (box) => box.checked));
-      assert.match(await screenText(page), /^ok\nnodul de inceput 1\n/);
+      await screenTextMatching(page, /^ok\nnodul de inceput 1\n/);
       const nodes = await page.$$eval('#picture [data-node]', (parts) => parts.length);
       assert.ok(nodes >= 5 && nodes <= 8, `seed ${seed}: ${nodes} nodes`);
       const costs = await page.$$eval('#graph-text tbody td:nth-child(2)', (cells) => cells.map((c) => Number(c.textContent)));
       assert.ok(costs.every((cost) => Number.isInteger(cost) && cost >= 1 && cost <= 9), `seed ${seed}: costs ${costs}`);
       const sentences = (await stepSentences(page)).join('\n');
-      assert.doesNotMatch(await screenText(page), /graful nu este conex/, `seed ${seed} is not connected`);
+      // The result line comes last, after any word that the graph is not connected.
+      const printed = await screenTextMatching(page, /\narborele de cost minimal /);
+      assert.doesNotMatch(printed, /graful nu este conex/, `seed ${seed} is not connected`);
       assert.match(sentences, /: the lower number is taken\./, `seed ${seed}: no tie at a pick`);
       assert.match(sentences, /now links through node \d+ at cost -?\d+ instead of/, `seed ${seed}: no node re-pointed`);
       assert.match(sentences, /keeps node \d+: through node \d+ it costs the same/, `seed ${seed}: no node kept`);

@@ -11,12 +11,14 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { isDeepStrictEqual } from 'node:util';
 
 import puppeteer from 'puppeteer-core';
 
 export const site = process.env.ARBMINIM_SITE;
 export const siteUrl = pathToFileURL(site).href + '/';
-export const PATIENCE_MS = 10000;
+// How long a wait lasts before it fails: generous, as the machine may be fully loaded.
+export const PATIENCE_MS = 30000;
 // Where the tests' screenshots go: ARBMINIM_SCREENSHOTS, or a folder beside the site's.
 export const screenshots = process.env.ARBMINIM_SCREENSHOTS ?? path.join(site, '..', 'screenshots');
 
@@ -136,10 +138,37 @@ export function screenText(page) {
   });
 }
 
+// xterm.js parses what the program writes in chunks, and draws it at a later frame: later
+// than the page's own state changes. So the terminal is read again until it shows what a
+// test expects, and a test that never sees it fails with what was there.
+async function readUntil(read, holds) {
+  const deadline = Date.now() + PATIENCE_MS;
+  let seen = await read();
+  while (!holds(seen) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 20));
+    seen = await read();
+  }
+  return seen;
+}
+
+// Passes once the terminal shows expected, in screen()'s form or as its lines alone.
+export async function assertScreen(page, expected, message) {
+  const read = Array.isArray(expected) ? async () => (await screen(page)).lines : () => screen(page);
+  assert.deepEqual(await readUntil(read, (seen) => isDeepStrictEqual(seen, expected)), expected, message);
+}
+
+// The terminal's whole text, once it matches pattern.
+export async function screenTextMatching(page, pattern) {
+  const text = await readUntil(() => screenText(page), (seen) => pattern.test(seen));
+  assert.match(text, pattern, 'the terminal never showed it');
+  return text;
+}
+
 export function waitForState(page, state) {
   return waitUntil(page, `the run did not become ${state}`, (s) => document.body.dataset.state === s, state);
 }
 
+// Waits until the terminal holds the whole line text; the lines above it are then all there.
 export function waitForScreenLine(page, text) {
   return waitUntil(page, `no line "${text}"`, (line) => {
     const buffer = window.term.buffer.active;

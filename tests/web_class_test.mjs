@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, control, openPage, runWithGraph, savingTo, screen, startBrowser, stopBrowser, typeLine,
+  assertCleanAndClose, control, openPage, runWithGraph, savingTo, screen, screenTextMatching, startBrowser, stopBrowser, typeLine,
   waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
@@ -101,7 +101,7 @@ describe('the steps as a student reads them', () => {
     await waitForPrompt(page);
     await typeLine(page, '1');
     await waitUntil(page, 'no steps shown', () => document.body.dataset.steps !== undefined);
-    const printed = (await screen(page)).lines.find((line) => line.startsWith('costul este ')).slice('costul este '.length);
+    const [, printed] = (await screenTextMatching(page, /\ncostul este (-?\d+)\n/)).match(/\ncostul este (-?\d+)\n/);
     assert.ok(Number(printed) < -(2 ** 31), `the printed total ${printed}`);
     assert.match(await text(page, '#step-text'), new RegExp(`the total is now ${printed}\\.$`));
     assert.match((await page.$$eval('#trace li', (items) => items.at(-1).textContent)), new RegExp(`total ${printed}$`));
@@ -270,9 +270,11 @@ describe('the page in a class', () => {
     });
     await waitForPrompt(page);
     await page.select('#language', 'ro');
-    for (const name of ['one.txt', 'two.txt']) {
-      await (await page.$('#file')).uploadFile(writeGraphFile(name, `2 1\n1 2 ${name.length}\n`));
-      await waitUntil(page, 'the file did not run', () => document.body.dataset.state === 'running');
+    for (const [cost, name] of ['one.txt', 'two.txt'].entries()) {
+      const graph = `2 1\n1 2 ${cost}\n`;
+      await (await page.$('#file')).uploadFile(writeGraphFile(name, graph));
+      // The box shows the file once its run has started: the run before's prompt is not the file's.
+      await waitUntil(page, 'the file did not run', (text) => document.getElementById('arbminim-txt').value === text, graph);
       await waitForPrompt(page);
     }
     assert.equal(await text(page, '#run'), 'Rulează');

@@ -200,7 +200,8 @@ describe('the graph given to the page', () => {
     await waitForPrompt(page);
     await page.click('#no-file');
     await (await page.$('#file')).uploadFile(writeGraphFile('two.txt', '2 1\n1 2 7\n'));
-    await waitForScreenLine(page, 'ok');
+    // The box shows the file once its run has started: the example's prompt is not the file's.
+    await waitUntil(page, 'the file was not loaded', () => document.getElementById('arbminim-txt').value === '2 1\n1 2 7\n');
     assert.equal(await page.$eval('#no-file', (box) => box.checked), false);
     await waitForPrompt(page);
     await page.focus('#terminal textarea');

@@ -42,7 +42,9 @@ test('loading many distinct big files one after another leaves the heap where a 
   await waitForPrompt(page);
   const load = async (index) => {
     await (await page.$('#file')).uploadFile(bigGraphFile(index));
-    await waitUntil(page, `file ${index} did not run`, () => document.body.dataset.state === 'running');
+    // The box names the file once its run has started: the run before's prompt is not the file's.
+    await waitUntil(page, `file ${index} did not run`,
+      (name) => document.getElementById('arbminim-txt').placeholder.startsWith(name), `big-${index}.txt: `);
     await waitForPrompt(page);
   };
   const WARM_UP = 3;

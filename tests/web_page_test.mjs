@@ -13,7 +13,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, control, exitStatus, openPage, runWithGraph, savingTo, screen, screenshots, serveSite,
+  assertCleanAndClose, assertScreen, control, exitStatus, openPage, runWithGraph, savingTo, screen, screenshots, serveSite,
   startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
@@ -61,7 +61,7 @@ describe('the web page', () => {
     await waitForState(page, 'ended');
     assert.equal(await exitStatus(page), '0');
     // The key is not echoed, and the program ended the line it left open.
-    assert.deepEqual(await screen(page), { lines: [...EXAMPLE_RESULT, ''], cursor: [0, 4] });
+    await assertScreen(page, { lines: [...EXAMPLE_RESULT, ''], cursor: [0, 4] });
     assert.equal((await drawnLinks(page)).tree.length, 3, 'the picture stays after the run');
     await page.keyboard.type('7');
     assert.deepEqual((await screen(page)).lines, [...EXAMPLE_RESULT, ''], 'keys do nothing once the run has ended');
@@ -110,7 +110,8 @@ describe('the web page', () => {
     await page.keyboard.press('ArrowLeft');
     await waitForState(page, 'ended');
     assert.equal(await exitStatus(page), '0');
-    assert.deepEqual((await screen(page)).cursor, [0, 4], 'no byte of the arrow is left over or echoed');
+    await assertScreen(page, { lines: ['ok', 'nodul de inceput 3 ', 'costul este 4', 'arborele de cost minimal 3 3 0 2 ', ''],
+      cursor: [0, 4] }, 'no byte of the arrow is left over or echoed');
     await assertCleanAndClose(page);
   });
 
@@ -120,7 +121,7 @@ describe('the web page', () => {
     await page.evaluate(() => window.term.paste('9\n2\nq'));
     await waitForState(page, 'ended');
     assert.equal(await exitStatus(page), '0');
-    assert.deepEqual((await screen(page)).lines, [
+    await assertScreen(page, [
       'ok', 'nodul de inceput 9', '2', 'qnod de inceput invalid; noduri valide: 1..4',
       'nodul de inceput costul este 4', 'arborele de cost minimal 3 0 2 2 ', '',
     ]);
@@ -180,7 +181,7 @@ describe('the web page', () => {
     await waitForState(page, 'ended');
     assert.equal(await exitStatus(page), '1');
     // No line was left open, so none is ended after the key.
-    assert.deepEqual(await screen(page), {
+    await assertScreen(page, {
       lines: ['ok', 'nodul de inceput 5', 'nod de inceput invalid; noduri valide: 1..4', 'nodul de inceput ',
         'nu s-a primit niciun nod de inceput valid', ''],
       cursor: [0, 5],
@@ -196,7 +197,7 @@ describe('the web page', () => {
     await waitForState(page, 'ended');
     assert.equal(await exitStatus(page), '130');
     await typeLine(page, '1');
-    assert.deepEqual(await screen(page), { lines: ['ok', 'nodul de inceput 12^C'], cursor: [21, 1] });
+    await assertScreen(page, { lines: ['ok', 'nodul de inceput 12^C'], cursor: [21, 1] });
     await page.click('#run');
     await waitForPrompt(page);
     await typeLine(page, '4');
@@ -396,9 +397,8 @@ describe('the build, step by step', () => {
     assert.equal(last.steps, String(EXAMPLE_STEPS.length));
     assert.equal(last.step, String(EXAMPLE_STEPS.length - 1), 'the result shows the last step');
     // The last step's parents and total are those on the screen.
-    const printed = (await screen(page)).lines;
-    assert.equal(printed[3], `arborele de cost minimal ${last.rows.map((row) => row.split(' ')[3]).join(' ')} `);
-    assert.equal(printed[2], `costul este ${last.trace.at(-1).split(' ')[3]}`);
+    await assertScreen(page, ['ok', 'nodul de inceput 1', `costul este ${last.trace.at(-1).split(' ')[3]}`,
+      `arborele de cost minimal ${last.rows.map((row) => row.split(' ')[3]).join(' ')} `]);
     await page.click('#step-first');
     for (const [index, expected] of EXAMPLE_STEPS.entries()) {
       if (index > 0) {
@@ -510,6 +510,7 @@ describe('the build, step by step', () => {
     await waitForPrompt(page);
     await typeLine(page, '1');
     await waitForSteps(page);
+    await waitForScreenLine(page, EXAMPLE_RESULT[3]);
     const screenBefore = await screen(page);
     await page.click('#step-back');
     await waitForStep(page, 5);
@@ -603,6 +604,8 @@ describe('the build, step by step', () => {
     const bytes = Buffer.from('3 2\r\n1 2 7\r\n2 3 -1\r\n\xff', 'latin1');
     writeFileSync(file, bytes);
     await (await page.$('#file')).uploadFile(file);
+    // The box shows the file once its run has started: the example's prompt is not the file's.
+    await waitUntil(page, 'the file was not loaded', () => document.getElementById('arbminim-txt').value.startsWith('3 2'));
     await waitForPrompt(page);
     await page.focus('#terminal textarea');
     await typeLine(page, '1');

@@ -10,7 +10,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  PATIENCE_MS, assertCleanAndClose, openPage, screen, startBrowser, stopBrowser, typeLine, waitForPrompt, waitUntil,
+  PATIENCE_MS, assertCleanAndClose, openPage, screen, screenTextMatching, startBrowser, stopBrowser, typeLine, waitForPrompt,
+  waitUntil,
 } from './web_browser.mjs';
 
 let folder;
@@ -321,7 +322,9 @@ describe('how the program read arbminim.txt', () => {
       await page.focus('#terminal textarea');
       await typeLine(page, '2');
       await waitUntil(page, 'the run did not end its build', () => document.body.dataset.waitsFor === 'key');
-      assert.deepEqual((await screen(page)).lines.slice(0, 2), ['ok', 'nodul de inceput 2'],
+      // The result line comes last.
+      const printed = await screenTextMatching(page, /\narborele de cost minimal /);
+      assert.deepEqual(printed.split('\n').slice(0, 2), ['ok', 'nodul de inceput 2'],
         'the clicks on the drawing typed nothing once the box was edited');
       await page.click('#run');
       await waitForPrompt(page);

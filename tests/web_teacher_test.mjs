@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   assertCleanAndClose, axeViolations, openPage, runWithGraph, screen, serveSite, startBrowser, stopBrowser, typeLine,
-  waitForPrompt, waitForState, waitUntil,
+  waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
 const readProjectFile = (name) => readFileSync(new URL(`../${name}`, import.meta.url), 'utf8');
@@ -195,6 +195,7 @@ describe('for a projector', () => {
   test('the button or Escape leaves the view and gives the page back as it was, the terminal too', async () => {
     const page = await openPage(undefined, { viewport: HALL });
     await buildFrom(page, EXAMPLE, 1);
+    await waitForScreenLine(page, 'arborele de cost minimal 0 3 1 2 ');
     for (const leave of [() => page.click('#present'), () => page.keyboard.press('Escape')]) {
       await page.$eval('#present', (button) => button.scrollIntoView());
       await page.focus('#present');
