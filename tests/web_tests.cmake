@@ -12,7 +12,7 @@ endforeach()
 add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/web_layout_test.mjs")
 
 # Big inputs in the page, beside the program's own run there: figures, no timed
-# assertion (ctest --preset web -L benchmark -V prints them).
+# assertion: ctest --preset web-bench runs them and prints them, and the web preset leaves them out.
 add_test(NAME web_input_benchmark COMMAND "${ARBMINIM_NODE}" --test "${PROJECT_SOURCE_DIR}/bench/web_input.mjs")
 set_tests_properties(web_input_benchmark PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 600
                      LABELS benchmark)
