@@ -8,8 +8,13 @@ foreach(page_test IN ITEMS web_page web_input web_access web_class web_memory re
   add_test(NAME ${page_test} COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/${page_test}_test.mjs")
   set_tests_properties(${page_test} PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240)
 endforeach()
-# The page's modules that need no browser, imported as they are.
-add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/web_layout_test.mjs")
+# The page's modules that need no browser, imported as they are, read against the
+# program's own build run in node (program_in_node.mjs, from the site's arbminim.js).
+set(module_tests web_layout web_judge web_steps web_share web_exercise web_reading)
+list(TRANSFORM module_tests PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+list(TRANSFORM module_tests APPEND "_test.mjs")
+add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test ${module_tests})
+set_tests_properties(web_modules PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 120)
 
 # Big inputs in the page, beside the program's own run there: figures, no timed
 # assertion: ctest --preset web-bench runs them and prints them, and the web preset leaves them out.
