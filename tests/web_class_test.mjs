@@ -55,6 +55,27 @@ function tableRows(page) {
   );
 }
 
+// The marks of a change at the step shown, as a student sees them: each cell of the table in bold on
+// a shade, as "node: heading"; each node and link of the drawing in the legend's colour for a change.
+function changeMarks(page) {
+  return page.evaluate(() => {
+    const table = document.getElementById('prim-table');
+    const headings = [...table.tHead.rows[0].cells].map((cell) => cell.textContent);
+    const cells = [...table.tBodies[0].rows].flatMap((row) => [...row.cells].flatMap((cell, c) => {
+      const style = getComputedStyle(cell);
+      const marked = Number(style.fontWeight) >= 600 && style.backgroundColor !== 'rgba(0, 0, 0, 0)';
+      return marked ? [`${row.cells[0].textContent}: ${headings[c]}`] : [];
+    }));
+    const changed = getComputedStyle(document.querySelector('.legend .mark.changed')).borderTopColor;
+    const drawing = [...document.querySelectorAll('#picture [data-node] circle, #picture [data-link] .line')]
+      .filter((part) => getComputedStyle(part).stroke === changed)
+      .map((part) => part.closest('[data-node], [data-link]'))
+      .map((part) => (part.dataset.node ? `node ${part.dataset.node}` : `link ${part.dataset.link}`))
+      .sort();
+    return { cells, drawing };
+  });
+}
+
 function writeGraphFile(name, contents) {
   const file = path.join(folder, name);
   writeFileSync(file, contents);
@@ -123,6 +144,40 @@ describe('the steps as a student reads them', () => {
       title: 'No link to the tree yet: the program keeps the start node here until one comes.',
       grey: true,
     });
+    await assertCleanAndClose(page);
+  });
+
+  // What each step of the example from node 1 marks as changed, against the step before.
+  const CHANGE_MARKS = [
+    { what: 'a select step', step: 1, cells: [], drawing: [] },
+    { what: 'the first join', step: 2,
+      cells: ['2: Nearest tree node', '2: Cost', '3: In tree', '3: Nearest tree node', '3: Cost', '3: Parent',
+        '4: Nearest tree node', '4: Cost'],
+      drawing: ['link 2-3', 'link 3-4', 'node 2', 'node 3', 'node 4'] },
+    { what: 'the second join', step: 4,
+      cells: ['2: In tree', '2: Nearest tree node', '2: Cost', '2: Parent', '4: Nearest tree node', '4: Cost'],
+      drawing: ['link 2-4', 'node 2', 'node 4'] },
+    { what: 'the last join', step: 6, cells: ['4: In tree', '4: Nearest tree node', '4: Cost', '4: Parent'],
+      drawing: ['node 4'] },
+  ];
+
+  test('a join marks the cells and nodes it changed, in the table and the drawing; a select step marks none', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await buildFrom(page, EXAMPLE, 1);
+    for (const { what, step, cells, drawing } of CHANGE_MARKS) {
+      await goToStep(page, step);
+      assert.deepEqual(await changeMarks(page), { cells, drawing }, `step ${step}, ${what}`);
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test('at the start no node and no link of the drawing is marked as changed', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await buildFrom(page, EXAMPLE, 1);
+    await goToStep(page, 0);
+    assert.deepEqual((await changeMarks(page)).drawing, [], 'the drawing\'s marks at step 0');
     await assertCleanAndClose(page);
   });
 
