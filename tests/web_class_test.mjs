@@ -147,6 +147,35 @@ describe('the steps as a student reads them', () => {
     await assertCleanAndClose(page);
   });
 
+  // Rows of the table greyed as a node with no link, by graph and step: a tree node never is.
+  const NO_LINK_ROWS = [
+    { name: 'the example at the start', graph: EXAMPLE, step: 0, greyed: ['4'] },
+    { name: 'the example after its first join', graph: EXAMPLE, step: 2, greyed: [] },
+    { name: 'two parts at the last step', graph: '6 5\n1 2 4\n2 3 1\n1 3 2\n4 5 3\n5 6 1\n', step: 5,
+      greyed: ['4', '5', '6'] },
+  ];
+  for (const { name, graph, step, greyed } of NO_LINK_ROWS) {
+    test(`only an outside node with no link is greyed and says why, never a tree node: ${name}`, async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      await buildFrom(page, graph, 1);
+      await goToStep(page, step);
+      const rows = await page.$$eval('#prim-table tbody tr', (trs) => trs.map((tr) => {
+        const colour = (c) => getComputedStyle(tr.cells[c]).color;
+        return {
+          node: tr.cells[0].textContent,
+          greyed: colour(2) !== colour(0) || colour(3) !== colour(0),
+          // The tooltip a pointer over the row's cost shows.
+          title: tr.cells[3].closest('[title]')?.title ?? '',
+        };
+      }));
+      assert.deepEqual(rows, rows.map(({ node }) => ({ node, greyed: greyed.includes(node),
+        title: greyed.includes(node) ? 'No link to the tree yet: the program keeps the start node here until one comes.' : '' })),
+      `the table's rows, ${name}`);
+      await assertCleanAndClose(page);
+    });
+  }
+
   // What each step of the example from node 1 marks as changed, against the step before.
   const CHANGE_MARKS = [
     { what: 'a select step', step: 1, cells: [], drawing: [] },
