@@ -76,6 +76,18 @@ function changeMarks(page) {
   });
 }
 
+// The step as a student reads it: the counter, the sentence, the table's cells and marks, and the drawing's parts.
+async function shownStep(page) {
+  return {
+    count: await text(page, '#step-count'),
+    sentence: await text(page, '#step-text'),
+    rows: (await tableRows(page)).map((row) => row.cells),
+    marks: await changeMarks(page),
+    drawing: await page.$$eval('#picture [data-node], #picture [data-link]', (parts) =>
+      parts.map((part) => `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class')}`).sort()),
+  };
+}
+
 function writeGraphFile(name, contents) {
   const file = path.join(folder, name);
   writeFileSync(file, contents);
@@ -209,6 +221,29 @@ describe('the steps as a student reads them', () => {
     assert.deepEqual((await changeMarks(page)).drawing, [], 'the drawing\'s marks at step 0');
     await assertCleanAndClose(page);
   });
+
+  test('a step back at the start, by the button or the arrow key, leaves step 0 shown, and forward shows step 1',
+    async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      await buildFrom(page, EXAMPLE, 1);
+      await goToStep(page, 1);
+      const first = await shownStep(page);
+      await goToStep(page, 0);
+      const start = await shownStep(page);
+      assert.equal(start.count, 'Step 0 of 6');
+      await page.click('#step-back');
+      assert.deepEqual(await shownStep(page), start, 'after #step-back');
+      // The focus is on the step bar's button just clicked.
+      await page.keyboard.press('ArrowLeft');
+      assert.deepEqual(await shownStep(page), start, 'after the left arrow');
+      assert.deepEqual(page.problems, [], 'the page\'s errors after the steps back');
+      await page.click('#step-forward');
+      await waitUntil(page, 'a step forward from the start does not show step 1', () =>
+        document.getElementById('step-count').textContent === 'Step 1 of 6');
+      assert.deepEqual(await shownStep(page), first);
+      await assertCleanAndClose(page);
+    });
 
   test('with 10 nodes or more, every tree link in the table of links shows its pass', async () => {
     const page = await openPage();
