@@ -214,20 +214,36 @@ describe('how the program read arbminim.txt', () => {
       await assertCleanAndClose(page);
     });
 
-  test('cost_matrix as the program holds it, and at each join the joined node\'s row marked', async () => {
+  test('cost_matrix as the program holds it, and at each join the joined node\'s row marked to the eye', async () => {
     const page = await openPage();
     await waitForPrompt(page);
     await loadFile(page, 'matrix.txt', '4 5\n1 2 3\n1 3 1\n2 3 1\n3 3 -2\n2 4 2\n');
-    const matrix = () => page.evaluate(() => ({
-      cells: [...document.querySelectorAll('#cost-matrix tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
-      marked: [...document.querySelectorAll('#cost-matrix tr[data-joined]')].map((row) => row.dataset.node),
-    }));
+    // Each row's look, as its cells' colours, weight and outline; seen: the nodes whose rows look unlike
+    // they did with no row marked.
+    let plain;
+    const matrix = () => page.evaluate((plainLooks) => {
+      const rows = [...document.querySelectorAll('#cost-matrix tbody tr')];
+      const looks = rows.map((row) => [...row.cells].map((cell) => {
+        const style = getComputedStyle(cell);
+        return `${style.backgroundColor} ${style.color} ${style.fontWeight} ${style.outline}`;
+      }).join());
+      return {
+        cells: [...document.querySelectorAll('#cost-matrix tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
+        marked: [...document.querySelectorAll('#cost-matrix tr[data-joined]')].map((row) => row.dataset.node),
+        looks,
+        seen: rows.filter((row, i) => plainLooks && looks[i] !== plainLooks[i]).map((row) => row.cells[0].textContent),
+      };
+    }, plain);
     await waitUntil(page, 'no matrix', () => document.querySelectorAll('#cost-matrix tr').length === 5);
-    assert.deepEqual(await matrix(), {
+    const { looks, ...unmarked } = await matrix();
+    assert.deepEqual(unmarked, {
       cells: [['', '1', '2', '3', '4'], ['1', '0', '3', '1', '·'], ['2', '3', '0', '1', '2'], ['3', '1', '1', '-2', '·'],
         ['4', '·', '2', '·', '0']],
       marked: [],
+      seen: [],
     });
+    assert.equal(new Set(looks).size, 1, 'with no row marked, every row looks alike');
+    plain = looks;
     await page.focus('#terminal textarea');
     await typeLine(page, '1');
     await waitUntil(page, 'no steps', () => document.body.dataset.steps === '7');
@@ -237,8 +253,10 @@ describe('how the program read arbminim.txt', () => {
       await waitUntil(page, `not at step ${step}`, (s) => document.body.dataset.step === String(s), step);
       const { kind, joined } = await page.evaluate(() => ({ kind: document.body.dataset.stepKind,
         joined: document.querySelector('#trace li:last-child')?.dataset.node }));
-      seen.push([kind, (await matrix()).marked]);
-      assert.deepEqual(seen.at(-1), [kind, kind === 'join' ? [joined] : []], `step ${step}`);
+      const { marked, seen: shown } = await matrix();
+      seen.push([kind, marked, shown]);
+      const want = kind === 'join' ? [joined] : [];
+      assert.deepEqual(seen.at(-1), [kind, want, want], `step ${step}: the row marked, and the row seen marked`);
       await page.click('#step-forward');
     }
     // From 1: node 3 joins first, then 2, then 4.
