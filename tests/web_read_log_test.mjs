@@ -10,7 +10,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  PATIENCE_MS, assertCleanAndClose, openPage, screen, startBrowser, stopBrowser, typeLine, waitForPrompt, waitUntil,
+  PATIENCE_MS, assertCleanAndClose, openPage, screen, startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine,
+  waitUntil,
 } from './web_browser.mjs';
 
 let folder;
@@ -261,6 +262,25 @@ describe('how the program read arbminim.txt', () => {
     }
     // From 1: node 3 joins first, then 2, then 4.
     assert.deepEqual(seen.filter(([kind]) => kind === 'join').map(([, marked]) => marked), [['3'], ['2'], ['4']]);
+    await assertCleanAndClose(page);
+  });
+
+  test('a run with no arbminim.txt after a file shows none of the file\'s records and no cost_matrix', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await loadFile(page, 'earlier.txt', '3 2\n1 2 5\n2 3 1\n');
+    await assertShows(page, { rows: [stored(1, 2, 1, 2, 5), stored(2, 3, 2, 3, 1)] });
+    await waitUntil(page, 'no matrix', () => document.querySelectorAll('#cost-matrix tbody tr').length === 3);
+    await page.click('#no-file');
+    await page.click('#run');
+    // Only the run with no file prints this.
+    await waitForScreenLine(page, 'error!!nodul de inceput ');
+    await assertShows(page, { rows: [], warnings: [], marks: [],
+      summary: 'No arbminim.txt: the program reads nothing, and the graph is empty.' }, 'the run with no file');
+    const seen = await page.evaluate(() => Object.fromEntries(['read-records', 'cost-matrix', 'cost-matrix-note'].map((id) =>
+      [id, document.getElementById(id).checkVisibility() ? document.getElementById(id).innerText : ''])));
+    assert.deepEqual(seen, { 'read-records': '', 'cost-matrix': '', 'cost-matrix-note': '' },
+      'what the run with no file shows of the records and of cost_matrix');
     await assertCleanAndClose(page);
   });
 
