@@ -284,6 +284,48 @@ describe('how the program read arbminim.txt', () => {
     await assertCleanAndClose(page);
   });
 
+  // A file, and how the page reads the box once its last record is deleted with the keyboard.
+  const LAST_RECORD_DELETED = [
+    { name: 'the example, left a record short', text: '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n',
+      before: { rows: EXAMPLE_ROWS, warnings: [], marks: [], instead: null, drawn: true },
+      after: { rows: EXAMPLE_ROWS.slice(0, 4), warnings: [], marks: [[5, 'rejected']],
+        instead: 'graf respins: muchia 5 lipseste (linia 5: sfarsitul fisierului)\n', drawn: false } },
+    { name: 'a record past m', text: '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n1 4 9\n',
+      before: { rows: EXAMPLE_ROWS, marks: [[7, 'passed-over']], instead: null, drawn: true },
+      after: { rows: EXAMPLE_ROWS, warnings: [], marks: [], instead: null, drawn: true } },
+  ];
+  for (const { name, text, before: shown, after: edited } of LAST_RECORD_DELETED) {
+    test(`the last record deleted by keyboard is an edit that the drawing, the log and the note follow: ${name}`,
+      async () => {
+        const page = await openPage();
+        await waitForPrompt(page);
+        await loadFile(page, 'file.txt', text);
+        await assertShows(page, shown, `${name}, as loaded`);
+        const stale = () => page.$eval('#stale', (note) => (note.checkVisibility() ? note.textContent : ''));
+        assert.equal(await stale(), '');
+        const last = text.split('\n').at(-2);
+        // The line end after the last record, then the record itself.
+        await page.click('#arbminim-txt');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('End');
+        await page.keyboard.up('Control');
+        await page.keyboard.press('Backspace');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Home');
+        await page.keyboard.up('Shift');
+        await page.keyboard.press('Backspace');
+        assert.equal(await page.$eval('#arbminim-txt', (area) => area.value), text.slice(0, -last.length - 1));
+        assert.equal(await stale(), 'The box no longer holds the graph of the run: the drawing is a preview of the ' +
+          'box, and the steps wait for Run.', `${name}: the note, once the last record is deleted`);
+        await assertShows(page, { ...edited, shades: edited.marks }, `${name}, its last record deleted`);
+        // Typed back, the box holds the run's file again.
+        await page.keyboard.type(`${last}\n`);
+        await assertShows(page, shown, `${name}, its last record typed back`);
+        assert.equal(await stale(), '', `${name}: the note, once the record is typed back`);
+        await assertCleanAndClose(page);
+      });
+  }
+
   test('as the box is edited the drawing and the log follow it, with the run\'s steps set aside until Run',
     async () => {
       const page = await openPage();
