@@ -340,6 +340,31 @@ describe('a link that carries the graph', () => {
     });
   }
 
+  test('made in prediction mode, it opens asking for each join', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await runAsked(page, EXAMPLE, 1, { predict: true });
+    await page.click('#share');
+    const link = await page.$eval('#share-link', (field) => field.value);
+    await assertCleanAndClose(page);
+    const opened = await openAddress(link);
+    await waitUntil(opened, 'no steps', () => document.body.dataset.step !== undefined);
+    assert.deepEqual(await opened.$$eval('#hide-answer, #predict', (boxes) => boxes.map((box) => box.checked)),
+      [false, true], '#hide-answer and #predict as the link opens');
+    const asked = () => opened.$eval('#question', (question) =>
+      (question.checkVisibility() ? question.innerText.replace(/\s+/g, ' ') : ''));
+    for (const [step, node] of [[0, 3], [2, 2], [4, 4]]) {
+      await stepTo(opened, step);
+      assert.equal(await asked(), 'Which node joins the tree next? Click or tap it in the drawing (or press Enter on ' +
+        'it), or No node can join', `the question at step ${step}`);
+      await opened.click(`#picture [data-node="${node}"]`);
+      await waitUntil(opened, `no feedback on node ${node}`, (n) =>
+        document.getElementById('feedback').textContent.startsWith(`Right: node ${n} joins`), node);
+      assert.equal(await asked(), '', `asked again once node ${node} is given`);
+    }
+    await assertCleanAndClose(opened);
+  });
+
   test('a graph over 8 KB of text gives no link, and the note says why', async () => {
     const page = await openPage();
     await waitForPrompt(page);

@@ -55,6 +55,39 @@ function tableRows(page) {
   );
 }
 
+// The marks of a change at the step shown, as a student sees them: each cell of the table in bold on
+// a shade, as "node: heading"; each node and link of the drawing in the legend's colour for a change.
+function changeMarks(page) {
+  return page.evaluate(() => {
+    const table = document.getElementById('prim-table');
+    const headings = [...table.tHead.rows[0].cells].map((cell) => cell.textContent);
+    const cells = [...table.tBodies[0].rows].flatMap((row) => [...row.cells].flatMap((cell, c) => {
+      const style = getComputedStyle(cell);
+      const marked = Number(style.fontWeight) >= 600 && style.backgroundColor !== 'rgba(0, 0, 0, 0)';
+      return marked ? [`${row.cells[0].textContent}: ${headings[c]}`] : [];
+    }));
+    const changed = getComputedStyle(document.querySelector('.legend .mark.changed')).borderTopColor;
+    const drawing = [...document.querySelectorAll('#picture [data-node] circle, #picture [data-link] .line')]
+      .filter((part) => getComputedStyle(part).stroke === changed)
+      .map((part) => part.closest('[data-node], [data-link]'))
+      .map((part) => (part.dataset.node ? `node ${part.dataset.node}` : `link ${part.dataset.link}`))
+      .sort();
+    return { cells, drawing };
+  });
+}
+
+// The step as a student reads it: the counter, the sentence, the table's cells and marks, and the drawing's parts.
+async function shownStep(page) {
+  return {
+    count: await text(page, '#step-count'),
+    sentence: await text(page, '#step-text'),
+    rows: (await tableRows(page)).map((row) => row.cells),
+    marks: await changeMarks(page),
+    drawing: await page.$$eval('#picture [data-node], #picture [data-link]', (parts) =>
+      parts.map((part) => `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class')}`).sort()),
+  };
+}
+
 function writeGraphFile(name, contents) {
   const file = path.join(folder, name);
   writeFileSync(file, contents);
@@ -125,6 +158,92 @@ describe('the steps as a student reads them', () => {
     });
     await assertCleanAndClose(page);
   });
+
+  // Rows of the table greyed as a node with no link, by graph and step: a tree node never is.
+  const NO_LINK_ROWS = [
+    { name: 'the example at the start', graph: EXAMPLE, step: 0, greyed: ['4'] },
+    { name: 'the example after its first join', graph: EXAMPLE, step: 2, greyed: [] },
+    { name: 'two parts at the last step', graph: '6 5\n1 2 4\n2 3 1\n1 3 2\n4 5 3\n5 6 1\n', step: 5,
+      greyed: ['4', '5', '6'] },
+  ];
+  for (const { name, graph, step, greyed } of NO_LINK_ROWS) {
+    test(`only an outside node with no link is greyed and says why, never a tree node: ${name}`, async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      await buildFrom(page, graph, 1);
+      await goToStep(page, step);
+      const rows = await page.$$eval('#prim-table tbody tr', (trs) => trs.map((tr) => {
+        const colour = (c) => getComputedStyle(tr.cells[c]).color;
+        return {
+          node: tr.cells[0].textContent,
+          greyed: colour(2) !== colour(0) || colour(3) !== colour(0),
+          // The tooltip a pointer over the row's cost shows.
+          title: tr.cells[3].closest('[title]')?.title ?? '',
+        };
+      }));
+      assert.deepEqual(rows, rows.map(({ node }) => ({ node, greyed: greyed.includes(node),
+        title: greyed.includes(node) ? 'No link to the tree yet: the program keeps the start node here until one comes.' : '' })),
+      `the table's rows, ${name}`);
+      await assertCleanAndClose(page);
+    });
+  }
+
+  // What each step of the example from node 1 marks as changed, against the step before.
+  const CHANGE_MARKS = [
+    { what: 'a select step', step: 1, cells: [], drawing: [] },
+    { what: 'the first join', step: 2,
+      cells: ['2: Nearest tree node', '2: Cost', '3: In tree', '3: Nearest tree node', '3: Cost', '3: Parent',
+        '4: Nearest tree node', '4: Cost'],
+      drawing: ['link 2-3', 'link 3-4', 'node 2', 'node 3', 'node 4'] },
+    { what: 'the second join', step: 4,
+      cells: ['2: In tree', '2: Nearest tree node', '2: Cost', '2: Parent', '4: Nearest tree node', '4: Cost'],
+      drawing: ['link 2-4', 'node 2', 'node 4'] },
+    { what: 'the last join', step: 6, cells: ['4: In tree', '4: Nearest tree node', '4: Cost', '4: Parent'],
+      drawing: ['node 4'] },
+  ];
+
+  test('a join marks the cells and nodes it changed, in the table and the drawing; a select step marks none', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await buildFrom(page, EXAMPLE, 1);
+    for (const { what, step, cells, drawing } of CHANGE_MARKS) {
+      await goToStep(page, step);
+      assert.deepEqual(await changeMarks(page), { cells, drawing }, `step ${step}, ${what}`);
+    }
+    await assertCleanAndClose(page);
+  });
+
+  test('at the start no node and no link of the drawing is marked as changed', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await buildFrom(page, EXAMPLE, 1);
+    await goToStep(page, 0);
+    assert.deepEqual((await changeMarks(page)).drawing, [], 'the drawing\'s marks at step 0');
+    await assertCleanAndClose(page);
+  });
+
+  test('a step back at the start, by the button or the arrow key, leaves step 0 shown, and forward shows step 1',
+    async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      await buildFrom(page, EXAMPLE, 1);
+      await goToStep(page, 1);
+      const first = await shownStep(page);
+      await goToStep(page, 0);
+      const start = await shownStep(page);
+      assert.equal(start.count, 'Step 0 of 6');
+      await page.click('#step-back');
+      assert.deepEqual(await shownStep(page), start, 'after #step-back');
+      // The focus is on the step bar's button just clicked.
+      await page.keyboard.press('ArrowLeft');
+      assert.deepEqual(await shownStep(page), start, 'after the left arrow');
+      assert.deepEqual(page.problems, [], 'the page\'s errors after the steps back');
+      await page.click('#step-forward');
+      await waitUntil(page, 'a step forward from the start does not show step 1', () =>
+        document.getElementById('step-count').textContent === 'Step 1 of 6');
+      assert.deepEqual(await shownStep(page), first);
+      await assertCleanAndClose(page);
+    });
 
   test('with 10 nodes or more, every tree link in the table of links shows its pass', async () => {
     const page = await openPage();

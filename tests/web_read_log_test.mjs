@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
   PATIENCE_MS, assertCleanAndClose, openPage, screen, screenTextMatching, startBrowser, stopBrowser, typeLine, waitForPrompt,
-  waitUntil,
+  waitForScreenLine, waitUntil,
 } from './web_browser.mjs';
 
 let folder;
@@ -215,20 +215,36 @@ describe('how the program read arbminim.txt', () => {
       await assertCleanAndClose(page);
     });
 
-  test('cost_matrix as the program holds it, and at each join the joined node\'s row marked', async () => {
+  test('cost_matrix as the program holds it, and at each join the joined node\'s row marked to the eye', async () => {
     const page = await openPage();
     await waitForPrompt(page);
     await loadFile(page, 'matrix.txt', '4 5\n1 2 3\n1 3 1\n2 3 1\n3 3 -2\n2 4 2\n');
-    const matrix = () => page.evaluate(() => ({
-      cells: [...document.querySelectorAll('#cost-matrix tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
-      marked: [...document.querySelectorAll('#cost-matrix tr[data-joined]')].map((row) => row.dataset.node),
-    }));
+    // Each row's look, as its cells' colours, weight and outline; seen: the nodes whose rows look unlike
+    // they did with no row marked.
+    let plain;
+    const matrix = () => page.evaluate((plainLooks) => {
+      const rows = [...document.querySelectorAll('#cost-matrix tbody tr')];
+      const looks = rows.map((row) => [...row.cells].map((cell) => {
+        const style = getComputedStyle(cell);
+        return `${style.backgroundColor} ${style.color} ${style.fontWeight} ${style.outline}`;
+      }).join());
+      return {
+        cells: [...document.querySelectorAll('#cost-matrix tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
+        marked: [...document.querySelectorAll('#cost-matrix tr[data-joined]')].map((row) => row.dataset.node),
+        looks,
+        seen: rows.filter((row, i) => plainLooks && looks[i] !== plainLooks[i]).map((row) => row.cells[0].textContent),
+      };
+    }, plain);
     await waitUntil(page, 'no matrix', () => document.querySelectorAll('#cost-matrix tr').length === 5);
-    assert.deepEqual(await matrix(), {
+    const { looks, ...unmarked } = await matrix();
+    assert.deepEqual(unmarked, {
       cells: [['', '1', '2', '3', '4'], ['1', '0', '3', '1', '·'], ['2', '3', '0', '1', '2'], ['3', '1', '1', '-2', '·'],
         ['4', '·', '2', '·', '0']],
       marked: [],
+      seen: [],
     });
+    assert.equal(new Set(looks).size, 1, 'with no row marked, every row looks alike');
+    plain = looks;
     await page.focus('#terminal textarea');
     await typeLine(page, '1');
     await waitUntil(page, 'no steps', () => document.body.dataset.steps === '7');
@@ -238,14 +254,77 @@ describe('how the program read arbminim.txt', () => {
       await waitUntil(page, `not at step ${step}`, (s) => document.body.dataset.step === String(s), step);
       const { kind, joined } = await page.evaluate(() => ({ kind: document.body.dataset.stepKind,
         joined: document.querySelector('#trace li:last-child')?.dataset.node }));
-      seen.push([kind, (await matrix()).marked]);
-      assert.deepEqual(seen.at(-1), [kind, kind === 'join' ? [joined] : []], `step ${step}`);
+      const { marked, seen: shown } = await matrix();
+      seen.push([kind, marked, shown]);
+      const want = kind === 'join' ? [joined] : [];
+      assert.deepEqual(seen.at(-1), [kind, want, want], `step ${step}: the row marked, and the row seen marked`);
       await page.click('#step-forward');
     }
     // From 1: node 3 joins first, then 2, then 4.
     assert.deepEqual(seen.filter(([kind]) => kind === 'join').map(([, marked]) => marked), [['3'], ['2'], ['4']]);
     await assertCleanAndClose(page);
   });
+
+  test('a run with no arbminim.txt after a file shows none of the file\'s records and no cost_matrix', async () => {
+    const page = await openPage();
+    await waitForPrompt(page);
+    await loadFile(page, 'earlier.txt', '3 2\n1 2 5\n2 3 1\n');
+    await assertShows(page, { rows: [stored(1, 2, 1, 2, 5), stored(2, 3, 2, 3, 1)] });
+    await waitUntil(page, 'no matrix', () => document.querySelectorAll('#cost-matrix tbody tr').length === 3);
+    await page.click('#no-file');
+    await page.click('#run');
+    // Only the run with no file prints this.
+    await waitForScreenLine(page, 'error!!nodul de inceput ');
+    await assertShows(page, { rows: [], warnings: [], marks: [],
+      summary: 'No arbminim.txt: the program reads nothing, and the graph is empty.' }, 'the run with no file');
+    const seen = await page.evaluate(() => Object.fromEntries(['read-records', 'cost-matrix', 'cost-matrix-note'].map((id) =>
+      [id, document.getElementById(id).checkVisibility() ? document.getElementById(id).innerText : ''])));
+    assert.deepEqual(seen, { 'read-records': '', 'cost-matrix': '', 'cost-matrix-note': '' },
+      'what the run with no file shows of the records and of cost_matrix');
+    await assertCleanAndClose(page);
+  });
+
+  // A file, and how the page reads the box once its last record is deleted with the keyboard.
+  const LAST_RECORD_DELETED = [
+    { name: 'the example, left a record short', text: '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n',
+      before: { rows: EXAMPLE_ROWS, warnings: [], marks: [], instead: null, drawn: true },
+      after: { rows: EXAMPLE_ROWS.slice(0, 4), warnings: [], marks: [[5, 'rejected']],
+        instead: 'graf respins: muchia 5 lipseste (linia 5: sfarsitul fisierului)\n', drawn: false } },
+    { name: 'a record past m', text: '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n1 4 9\n',
+      before: { rows: EXAMPLE_ROWS, marks: [[7, 'passed-over']], instead: null, drawn: true },
+      after: { rows: EXAMPLE_ROWS, warnings: [], marks: [], instead: null, drawn: true } },
+  ];
+  for (const { name, text, before: shown, after: edited } of LAST_RECORD_DELETED) {
+    test(`the last record deleted by keyboard is an edit that the drawing, the log and the note follow: ${name}`,
+      async () => {
+        const page = await openPage();
+        await waitForPrompt(page);
+        await loadFile(page, 'file.txt', text);
+        await assertShows(page, shown, `${name}, as loaded`);
+        const stale = () => page.$eval('#stale', (note) => (note.checkVisibility() ? note.textContent : ''));
+        assert.equal(await stale(), '');
+        const last = text.split('\n').at(-2);
+        // The line end after the last record, then the record itself.
+        await page.click('#arbminim-txt');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('End');
+        await page.keyboard.up('Control');
+        await page.keyboard.press('Backspace');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Home');
+        await page.keyboard.up('Shift');
+        await page.keyboard.press('Backspace');
+        assert.equal(await page.$eval('#arbminim-txt', (area) => area.value), text.slice(0, -last.length - 1));
+        assert.equal(await stale(), 'The box no longer holds the graph of the run: the drawing is a preview of the ' +
+          'box, and the steps wait for Run.', `${name}: the note, once the last record is deleted`);
+        await assertShows(page, { ...edited, shades: edited.marks }, `${name}, its last record deleted`);
+        // Typed back, the box holds the run's file again.
+        await page.keyboard.type(`${last}\n`);
+        await assertShows(page, shown, `${name}, its last record typed back`);
+        assert.equal(await stale(), '', `${name}: the note, once the record is typed back`);
+        await assertCleanAndClose(page);
+      });
+  }
 
   test('as the box is edited the drawing and the log follow it, with the run\'s steps set aside until Run',
     async () => {

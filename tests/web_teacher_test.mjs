@@ -214,6 +214,36 @@ describe('for a projector', () => {
     await assertCleanAndClose(page);
   });
 
+  test('Escape on a blank screen leaves the view with the page shown; back in the view, B blanks and lifts again',
+    async () => {
+      const page = await openPage(undefined, { viewport: HALL });
+      await buildFrom(page, EXAMPLE, 1);
+      await page.$eval('#present', (button) => button.scrollIntoView());
+      await page.focus('#present');
+      // What is on top at the middle of #present, which the view shows too: the button, or the blank.
+      const seen = () => page.evaluate(() => {
+        const box = document.getElementById('present').getBoundingClientRect();
+        const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+        return { present: document.body.dataset.present === '1', onTop: top.id || top.tagName.toLowerCase() };
+      });
+      const steps = [
+        ['Enter', { present: true, onTop: 'present' }],
+        ['b', { present: true, onTop: 'body' }],
+        ['Escape', { present: false, onTop: 'present' }],
+        ['Enter', { present: true, onTop: 'present' }],
+        ['b', { present: true, onTop: 'body' }],
+        ['b', { present: true, onTop: 'present' }],
+        ['Escape', { present: false, onTop: 'present' }],
+      ];
+      const keys = [];
+      for (const [key, want] of steps) {
+        await page.keyboard.press(key);
+        keys.push(key);
+        assert.deepEqual(await seen(), want, `in the view, and on top of #present, after ${keys.join(', ')}`);
+      }
+      await assertCleanAndClose(page);
+    });
+
   test("a clicker's keys step while the focus is outside the terminal; B and . blank the screen", async () => {
     const page = await openPage(undefined, { viewport: HALL });
     await buildFrom(page, EXAMPLE, 1);
