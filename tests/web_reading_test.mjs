@@ -6,6 +6,7 @@ import { describe, test } from 'node:test';
 
 import { warningsOf } from '../web/read_log.js';
 import { readFile } from '../web/reading.js';
+import { useLanguage } from '../web/words.js';
 import { example, runProgram } from './program_in_node.mjs';
 
 const encoded = (text) => new TextEncoder().encode(text);
@@ -41,6 +42,87 @@ describe('a number written in another base', () => {
       warningsOf(log).map((warning) => warning.text),
       ['The node count 04 reads as 4: a number that starts with 0 is octal.'],
     );
+  });
+});
+
+describe('a record that the program takes otherwise than its text says', () => {
+  const noLink = (record, pair) =>
+    `Record ${record} gives ${pair} the cost 2147483647, which the program takes to mean no link: ` +
+    'the pair is stored as having no link at all.';
+  const cases = [
+    ['a cost of 2147483647', withCost(2147483647), [['no-link', 3, 2, noLink(2, '1-3')]]],
+    [
+      'the same value in hexadecimal, replacing a real cost',
+      '2 2\n1 2 4\n2 1 0x7fffffff\n',
+      [
+        [
+          'replaced',
+          2,
+          1,
+          'Record 1 (1-2, cost 4) is replaced by record 2 on line 3: a later record for the same pair replaces the cost.',
+        ],
+        ['no-link', 3, 2, noLink(2, '2-1')],
+        [
+          'not-decimal',
+          3,
+          2,
+          "Record 2's cost 0x7fffffff reads as 2147483647: a number that starts with 0x is hexadecimal.",
+        ],
+      ],
+    ],
+    // Replaced, the value is lost anyway; on the diagonal, it is never read.
+    [
+      'a cost of 2147483647 replaced by a real one',
+      '2 2\n1 2 2147483647\n2 1 4\n',
+      [
+        [
+          'replaced',
+          2,
+          1,
+          'Record 1 (1-2, cost 2147483647) is replaced by record 2 on line 3: a later record for the same pair replaces the cost.',
+        ],
+      ],
+    ],
+    ['one less, an ordinary cost', withCost(2147483646), []],
+    [
+      'a record of a graph with no nodes',
+      '0 1\n1 2 5\n',
+      [
+        [
+          'outside',
+          2,
+          1,
+          'Record 1 names nodes 1 and 2, but the graph has no nodes (n is 0): its cost is stored in the table, but ' +
+            'the build never reads it.',
+        ],
+      ],
+    ],
+  ];
+  for (const [name, text, warnings] of cases) {
+    test(name, async () => {
+      const { log } = await readFile(encoded(text));
+      assert.deepEqual(
+        warningsOf(log).map(({ kind, line, record, text: said }) => [kind, line, record, said]),
+        warnings,
+      );
+    });
+  }
+
+  test('in Romanian too', async () => {
+    useLanguage('ro');
+    try {
+      const said = async (text) => warningsOf((await readFile(encoded(text))).log).map((warning) => warning.text);
+      assert.deepEqual(await said(withCost(2147483647)), [
+        'Înregistrarea 2 dă perechii 1-3 costul 2147483647, pe care programul îl ia drept lipsa muchiei: ' +
+          'perechea este memorată ca neavând nicio muchie.',
+      ]);
+      assert.deepEqual(await said('0 1\n1 2 5\n'), [
+        'Înregistrarea 1 numește nodurile 1 și 2, dar graful nu are noduri (n este 0): costul ei este memorat în ' +
+          'tabel, dar construcția nu îl citește niciodată.',
+      ]);
+    } finally {
+      useLanguage('en');
+    }
   });
 });
 

@@ -62,6 +62,8 @@ export function warningsOf(log) {
     } else if (effect === 'replaced') {
       const text = words.replaced(record, x, y, cost, replacedBy, log.records[replacedBy - 1]?.line);
       found.push({ kind: effect, line, record, text });
+    } else if (cost === log.noLink) {
+      found.push({ kind: 'no-link', line, record, text: words.noLinkCost(record, x, y, cost) });
     }
     numbers(record, line, list);
   }

@@ -80,6 +80,7 @@ export function readFile(bytes) {
       stopField: p._arbminim_log_stop_field(),
       stopText: string('arbminim_log_stop_text'),
       message: string('arbminim_log_message'),
+      noLink,
     };
     return { accepted, graph, matrix, log };
   });

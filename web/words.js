@@ -205,8 +205,14 @@ const en = {
     `m is ${m}, and ${/^8|^1[18](...)*$/.test(m + 1) ? 'an' : 'a'} ${m + 1}${ordinalEn(m + 1)} record follows ` +
     `on line ${line}: it is not read (“${text}”).`,
   outside: (record, nodes, n) =>
-    `Record ${record} names ${nodesEn(nodes)}, outside 1 to ${n}: its cost is stored in the table, ` +
-    `but the build never reads it, and the tree never reaches ${nodes.length === 1 ? 'that node' : 'those nodes'}.`,
+    n === 0
+      ? `Record ${record} names ${nodesEn(nodes)}, but the graph has no nodes (n is 0): its cost is stored in the ` +
+        'table, but the build never reads it.'
+      : `Record ${record} names ${nodesEn(nodes)}, outside 1 to ${n}: its cost is stored in the table, ` +
+        `but the build never reads it, and the tree never reaches ${nodes.length === 1 ? 'that node' : 'those nodes'}.`,
+  noLinkCost: (record, x, y, cost) =>
+    `Record ${record} gives ${x}-${y} the cost ${cost}, which the program takes to mean no link: ` +
+    'the pair is stored as having no link at all.',
   replaced: (record, x, y, cost, by, line) =>
     `Record ${record} (${x}-${y}, cost ${cost}) is replaced by record ${by}${line ? ` on line ${line}` : ''}: ` +
     'a later record for the same pair replaces the cost.',
@@ -432,8 +438,14 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
     `m este ${m}, iar pe linia ${line} urmează ${m === 0 ? 'prima' : `a ${m + 1}-a`} înregistrare: ` +
     `nu este citită („${text}”).`,
   outside: (record, nodes, n) =>
-    `Înregistrarea ${record} numește ${nodesRo(nodes)}, în afara lui 1 până la ${n}: costul ei este memorat în tabel, ` +
-    `dar construcția nu îl citește niciodată, iar arborele nu ${nodes.length === 1 ? 'atinge acel nod' : 'atinge acele noduri'}.`,
+    n === 0
+      ? `Înregistrarea ${record} numește ${nodesRo(nodes)}, dar graful nu are noduri (n este 0): costul ei este ` +
+        'memorat în tabel, dar construcția nu îl citește niciodată.'
+      : `Înregistrarea ${record} numește ${nodesRo(nodes)}, în afara lui 1 până la ${n}: costul ei este memorat în tabel, ` +
+        `dar construcția nu îl citește niciodată, iar arborele nu ${nodes.length === 1 ? 'atinge acel nod' : 'atinge acele noduri'}.`,
+  noLinkCost: (record, x, y, cost) =>
+    `Înregistrarea ${record} dă perechii ${x}-${y} costul ${cost}, pe care programul îl ia drept lipsa muchiei: ` +
+    'perechea este memorată ca neavând nicio muchie.',
   replaced: (record, x, y, cost, by, line) =>
     `Înregistrarea ${record} (${x}-${y}, costul ${cost}) este înlocuită de înregistrarea ${by}` +
     `${line ? ` de pe linia ${line}` : ''}: o înregistrare mai târzie pentru aceeași pereche înlocuiește costul.`,
