@@ -141,7 +141,7 @@ export function screenText(page) {
 // xterm.js parses what the program writes in chunks, and draws it at a later frame: later
 // than the page's own state changes. So the terminal is read again until it shows what a
 // test expects, and a test that never sees it fails with what was there.
-async function readUntil(read, holds) {
+export async function readUntil(read, holds) {
   const deadline = Date.now() + PATIENCE_MS;
   let seen = await read();
   while (!holds(seen) && Date.now() < deadline) {

@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, runWithGraph, screen, serveSite, startBrowser, stopBrowser, typeLine,
+  assertCleanAndClose, axeViolations, openPage, readUntil, runWithGraph, screen, serveSite, startBrowser, stopBrowser, typeLine,
   waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
@@ -213,6 +213,46 @@ describe('for a projector', () => {
     }
     await assertCleanAndClose(page);
   });
+
+  test("the printed tree keeps every parent whatever the terminal's width: in the view, after it, in a narrow window",
+    async () => {
+      const page = await openPage(undefined, { viewport: HALL });
+      await buildFrom(page, NINETEEN, 12);
+      // The result line as the program wrote it, the rows it wraps onto joined.
+      const resultLine = () => page.evaluate(() => {
+        const buffer = window.term.buffer.active;
+        let line = '';
+        for (let y = 0; y < buffer.length; y++) {
+          const row = buffer.getLine(y);
+          line = (row.isWrapped ? line : '') + row.translateToString(true);
+          if (line.startsWith('arborele de cost minimal ') && !buffer.getLine(y + 1)?.isWrapped) {
+            return line;
+          }
+        }
+        return null;
+      });
+      const printed = await readUntil(resultLine, (line) => /^arborele de cost minimal (\d+ ){19}$/.test(line));
+      assert.match(printed, /^arborele de cost minimal (\d+ ){19}$/);
+      const widths = [];
+      const seen = async (where) => {
+        widths.push(await page.evaluate(() => window.term.cols));
+        assert.equal(await resultLine(), printed, where);
+      };
+      for (let press = 1; press <= 2; press++) {
+        await page.click('#present');
+        await waitUntil(page, 'the terminal does not shrink', () => window.term.rows <= 5);
+        await seen(`in the projector's view, press ${press}`);
+        await page.keyboard.press('Escape');
+        await waitUntil(page, 'the terminal does not grow back', () => window.term.rows > 5);
+        await seen(`after the projector's view, press ${press}`);
+      }
+      await page.setViewport({ width: 500, height: 768 });
+      await waitUntil(page, 'the terminal keeps its width', (cols) => window.term.cols !== cols, widths.at(-1));
+      await seen('in a window 500 px wide');
+      assert.ok(Math.min(...widths, await page.evaluate(() => window.term.cols)) < printed.length,
+        `the line never had to wrap: ${widths}`);
+      await assertCleanAndClose(page);
+    });
 
   test('Escape on a blank screen leaves the view with the page shown; back in the view, B blanks and lifts again',
     async () => {

@@ -110,7 +110,9 @@ function show(run) {
   }
 }
 
-const term = new Terminal({ fontSize: 14, screenReaderMode: true });
+// The cursor's line is reflowed too: the program's last line holds the tree, and a narrower
+// terminal would otherwise cut it.
+const term = new Terminal({ fontSize: 14, screenReaderMode: true, reflowCursorLine: true });
 window.term = term;
 page.term = term;
 const fit = new FitAddon.FitAddon();
