@@ -564,6 +564,38 @@ describe('the build, step by step', () => {
     await assertCleanAndClose(page);
   });
 
+  // What replaces the drawing while a node is dragged: the call that does it, and what the page then shows.
+  const REPLACEMENTS = [
+    { name: 'the box edited into a rejected file', drawn: false, replace: (page) => page.$eval('#arbminim-txt', (area) => {
+      area.value = '4 1\n1 2 x\n';
+      area.dispatchEvent(new Event('input'));
+    }), shown: () => document.querySelector('#picture svg') === null },
+    { name: '"run with no arbminim.txt" ticked', drawn: false, replace: (page) => page.$eval('#no-file', (box) => box.click()),
+      shown: () => document.querySelector('#picture svg') === null },
+    { name: 'an example chosen from the menu', drawn: true, replace: (page) => page.select('#example', 'ties.txt'),
+      shown: () => document.getElementById('arbminim-txt').value.startsWith('4 6\n') },
+    { name: 'a new exercise', drawn: true, replace: (page) => page.$eval('#new-exercise', (button) => button.click()),
+      shown: () => document.body.dataset.seed !== undefined && document.body.dataset.step !== undefined },
+  ];
+  for (const { name, drawn, replace, shown } of REPLACEMENTS) {
+    test(`a drag ends when the drawing is replaced: ${name}`, async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      const box = await (await page.$('#picture [data-node="1"] circle')).boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 40, box.y + 40, { steps: 3 });
+      await replace(page);
+      await waitUntil(page, `the drawing was not replaced by ${name}`, shown);
+      const replaced = await drawnGeometry(page);
+      await page.mouse.move(box.x + 90, box.y + 120, { steps: 5 });
+      await page.mouse.up();
+      assert.deepEqual(await drawnGeometry(page), replaced, 'the new drawing stays as it came');
+      assert.equal(Object.keys(replaced.nodes).length > 0, drawn);
+      await assertCleanAndClose(page);
+    });
+  }
+
   test('a dragged node stays across steps and runs of the same file, until the page is reloaded', async () => {
     const page = await openPage();
     await waitForPrompt(page);

@@ -247,7 +247,7 @@ export class Picture {
 
   // A node can be dragged to another place; while the drawing is pickable, a click, a
   // tap or Enter on it gives its number. A pointer that moved more than a few pixels
-  // made a drag, wherever it is let go.
+  // made a drag, wherever it is let go. A drag ends when another graph, or none, is drawn.
   handleNode(group, node) {
     group.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && this.pickable) {
@@ -258,8 +258,13 @@ export class Picture {
     group.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       const from = { x: event.clientX, y: event.clientY };
+      const { graph } = this.drawn;
       let dragged = false;
       const move = (moveEvent) => {
+        if (this.drawn?.graph !== graph) {
+          up();
+          return;
+        }
         dragged ||= Math.hypot(moveEvent.clientX - from.x, moveEvent.clientY - from.y) > 4;
         if (dragged) {
           // Each move makes the picture again, so the SVG of the moment converts the pointer's place.
@@ -271,7 +276,7 @@ export class Picture {
       const up = () => {
         window.removeEventListener('pointermove', move);
         window.removeEventListener('pointerup', up);
-        if (!dragged && this.pickable) {
+        if (!dragged && this.pickable && this.drawn?.graph === graph) {
           this.pick(node);
         }
       };
