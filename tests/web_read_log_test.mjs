@@ -86,6 +86,8 @@ const stored = (record, line, x, y, cost, cells = `${x} | ${y} | ${cost} | store
   [String(record), String(line), String(x), String(y), String(cost), 'stored', `${record} | ${line} | ${cells}`];
 const EXAMPLE_ROWS = [stored(1, 2, 1, 2, 3), stored(2, 3, 1, 3, 1), stored(3, 4, 2, 3, 1), stored(4, 5, 3, 4, 4),
   stored(5, 6, 2, 4, 2)];
+// A rejected file's rows: the program builds nothing from the records it read.
+const dropped = (rows) => rows.map((row) => [...row.slice(0, -1), row.at(-1).replace(/[^|]*$/, ' dropped, with the file')]);
 const ACCEPTED = 'Line 1: n = 4 nodes, m = 5 records.';
 const OUTSIDE = (record, node) => `Record ${record} names node ${node}, outside 1 to 4: its cost is stored in the table, ` +
   'but the build never reads it, and the tree never reaches that node.';
@@ -134,13 +136,13 @@ const FILES = [
       ['not-decimal', 3, "Record 2's cost 0x1F reads as 31: a number that starts with 0x is hexadecimal."]],
     summary: ACCEPTED, marks: [[2, 'warning'], [3, 'warning']] },
   { name: '5.5 on the 6th record', text: '4 7\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n1 4 5.5\n3 1 2\n',
-    rows: [...EXAMPLE_ROWS, stored(6, 7, 1, 4, 5)],
+    rows: dropped([...EXAMPLE_ROWS, stored(6, 7, 1, 4, 5)]),
     warnings: [['split', 7, 'Record 6 took the cost 5; record 7 starts at “.5”: a decimal point ends a number.']],
     summary: 'Line 1: n = 4 nodes, m = 7 records. The program rejects the file: graf respins: muchia 7 contine un ' +
       'text care nu este numar (linia 7: "5.5")',
     marks: [[7, 'rejected']],
     instead: 'graf respins: muchia 7 contine un text care nu este numar (linia 7: "5.5")\n', drawn: false },
-  { name: 'a rejected word', text: '4 5\n1 2 3\n1 3 x\n', rows: [stored(1, 2, 1, 2, 3)], warnings: [],
+  { name: 'a rejected word', text: '4 5\n1 2 3\n1 3 x\n', rows: dropped([stored(1, 2, 1, 2, 3)]), warnings: [],
     summary: 'Line 1: n = 4 nodes, m = 5 records. The program rejects the file: graf respins: muchia 2 contine un ' +
       'text care nu este numar (linia 3: "x")',
     marks: [[3, 'rejected']],
@@ -288,7 +290,7 @@ describe('how the program read arbminim.txt', () => {
   const LAST_RECORD_DELETED = [
     { name: 'the example, left a record short', text: '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n',
       before: { rows: EXAMPLE_ROWS, warnings: [], marks: [], instead: null, drawn: true },
-      after: { rows: EXAMPLE_ROWS.slice(0, 4), warnings: [], marks: [[5, 'rejected']],
+      after: { rows: dropped(EXAMPLE_ROWS.slice(0, 4)), warnings: [], marks: [[5, 'rejected']],
         instead: 'graf respins: muchia 5 lipseste (linia 5: sfarsitul fisierului)\n', drawn: false } },
     { name: 'a record past m', text: '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n1 4 9\n',
       before: { rows: EXAMPLE_ROWS, marks: [[7, 'passed-over']], instead: null, drawn: true },

@@ -239,6 +239,8 @@ export function readLog(page) {
     }
     gutter.mark(markedLines(log, warnings));
 
+    // A rejected file's records were read, but the program builds nothing from them.
+    const rejected = !reading.accepted && log.stop !== 'no-file';
     records.textContent = '';
     if (log.records.length > 0) {
       records.createCaption().textContent = words.recordsCaption;
@@ -252,7 +254,7 @@ export function readLog(page) {
           shownNumber(x),
           shownNumber(y),
           shownNumber(cost),
-          words.effects[record.effect](record.replacedBy),
+          rejected ? words.effects.rejected() : words.effects[record.effect](record.replacedBy),
         ]);
         Object.assign(row.dataset, { record: record.record, line: record.line, effect: record.effect });
         Object.assign(row.dataset, { x: x.value, y: y.value, cost: cost.value });
@@ -263,7 +265,6 @@ export function readLog(page) {
       }
     }
 
-    const rejected = !reading.accepted && log.stop !== 'no-file';
     rejection.hidden = !rejected;
     rejection.textContent = rejected ? log.message : '';
     element('picture').hidden = rejected;

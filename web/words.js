@@ -199,6 +199,7 @@ const en = {
     replaced: (by) => `replaced by record ${by}`,
     self: () => 'on the diagonal',
     outside: () => 'never reached',
+    rejected: () => 'dropped, with the file',
   },
   warningsLabel: 'What the program read otherwise than it may seem',
   passedOver: (m, line, text) =>
@@ -432,6 +433,7 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
     replaced: (by) => `înlocuită de înregistrarea ${by}`,
     self: () => 'pe diagonală',
     outside: () => 'nod neatins',
+    rejected: () => 'abandonată, odată cu fișierul',
   },
   warningsLabel: 'Ce a citit programul altfel decât pare',
   passedOver: (m, line, text) =>
