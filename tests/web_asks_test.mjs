@@ -11,7 +11,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, screenText, screenTextMatching, serveSite, siteUrl,
+  assertCleanAndClose, assertScreen, axeViolations, openPage, runWithGraph, savingTo, screenText, screenTextMatching, serveSite, siteUrl,
   startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitUntil,
 } from './web_browser.mjs';
 
@@ -364,6 +364,41 @@ describe('a link that carries the graph', () => {
     }
     await assertCleanAndClose(opened);
   });
+
+  // A link's fragment, as the page writes it.
+  const fragmentOf = (text, start, step) => `arbminim=1&s=${start}&t=${step}&h=0&p=0&n=${Buffer.byteLength(text)}&g=` +
+    Buffer.from(text).toString('base64url');
+  const PASTED = [
+    { name: "this page's link", fragment: fragmentOf(TIES, 2, 3), start: '2', step: '3', reason: undefined, said: '' },
+    { name: 'a link whose start node is not a node of its graph', fragment: fragmentOf(EXAMPLE, 9, 3), start: null,
+      reason: 'no-such-start',
+      said: 'The link’s start node, 9, is not a node of this graph (1 to 4): type a start node, or click one.' },
+    { name: "another page's fragment", fragment: 'section-2', start: null, reason: 'foreign',
+      said: 'The part of the address after # is not a link of this page, so the page opens as it does without one.' },
+  ];
+  for (const { name, fragment, start, step, reason, said } of PASTED) {
+    test(`${name}, pasted into the open page, is taken at once`, async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      await page.evaluate((text) => {
+        location.hash = text;
+      }, fragment);
+      if (start) {
+        await waitUntil(page, 'the link did not run', () => document.getElementById('arbminim-txt').value.startsWith('4 6\n') &&
+          document.body.dataset.step !== undefined);
+        await screenTextMatching(page, new RegExp(`^ok\nnodul de inceput ${start}\n`));
+        assert.equal(await body(page, 'step'), step);
+      } else {
+        await waitUntil(page, 'the note says nothing', (reason) => document.getElementById('share-note').dataset.reason === reason,
+          reason);
+        // Nothing is typed for the program: it still asks for its start node.
+        await assertScreen(page, ['ok', 'nodul de inceput ']);
+        assert.equal(await body(page, 'waitsFor'), 'start-node');
+      }
+      assert.deepEqual(await note(page), reason ? { reason, said } : { said });
+      await assertCleanAndClose(page);
+    });
+  }
 
   test('a graph over 8 KB of text gives no link, and the note says why', async () => {
     const page = await openPage();

@@ -13,6 +13,20 @@ const element = (id) => document.getElementById(id);
 // What the next run is asked to do: { start, step, seed }, each may be absent.
 let wanted = null;
 
+// #share-note: why there is no link, or what a link the page was given could not do; its
+// reason, and the words for it in the language of the moment.
+const note = element('share-note');
+let said = null;
+function tell(reason, say) {
+  said = say;
+  note.textContent = say ? say() : '';
+  if (reason) {
+    note.dataset.reason = reason;
+  } else {
+    delete note.dataset.reason;
+  }
+}
+
 function runAsked(page, bytes, asked) {
   wanted = asked;
   page.runBytes(bytes);
@@ -36,7 +50,12 @@ export function askedRun(page) {
       const start = run.request?.start;
       if (start && run.reading && !run.request.given) {
         run.request.given = true;
-        page.picture.pick(start);
+        const n = run.graph.nodeCount;
+        if (start <= n) {
+          page.picture.pick(start);
+        } else {
+          tell('no-such-start', () => words.asks.noSuchStart(start, n));
+        }
       }
     },
     built(run) {
@@ -105,18 +124,6 @@ export function newExercise(page) {
 export function shareLink(page) {
   const button = element('share');
   const field = element('share-link');
-  const note = element('share-note');
-  // The note's reason and the words for it, in the language of the moment.
-  let said = null;
-  const tell = (reason, say) => {
-    said = say;
-    note.textContent = say ? say() : '';
-    if (reason) {
-      note.dataset.reason = reason;
-    } else {
-      delete note.dataset.reason;
-    }
-  };
   button.addEventListener('click', () => {
     const run = page.run();
     if (run.bytes.length > LINK_LIMIT) {
@@ -140,21 +147,24 @@ export function shareLink(page) {
       () => {},
     );
   });
-  // The page opened with a link: once the page's own first run has started, the link's run replaces it.
-  const opened = readFragment(location.hash);
-  if (opened?.problem) {
-    tell(opened.problem, () => words.asks[opened.problem]);
-  } else if (opened) {
-    element('hide-answer').checked = opened.hide;
-    element('predict').checked = opened.predict;
-    queueMicrotask(() => {
+  // A link the page was opened with, or one pasted into its address later: its run replaces the one shown.
+  const open = () => {
+    const opened = readFragment(location.hash);
+    if (opened?.problem) {
+      tell(opened.problem, () => words.asks[opened.problem]);
+    } else if (opened) {
+      element('hide-answer').checked = opened.hide;
+      element('predict').checked = opened.predict;
       if (opened.bytes) {
         runAsked(page, opened.bytes, opened);
       } else {
         page.makeExercise(opened.seed);
       }
-    });
-  }
+    }
+  };
+  // At the opening, once the page's own first run has started.
+  queueMicrotask(open);
+  window.addEventListener('hashchange', open);
   const enable = (run) => {
     button.disabled = !run.bytes;
   };

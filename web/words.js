@@ -183,6 +183,8 @@ const en = {
       `The graph’s text has ${bytes} bytes, more than a link carries (${limit}): share the file instead.`,
     foreign: 'The part of the address after # is not a link of this page, so the page opens as it does without one.',
     damaged: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.',
+    noSuchStart: (start, n) =>
+      `The link’s start node, ${start}, is not a node of this graph (1 to ${n}): type a start node, or click one.`,
     making: 'Making an exercise…',
   },
   // How the program read arbminim.txt: its record log, its warnings, cost_matrix and the preview.
@@ -417,6 +419,9 @@ prompt, un clic pe un nod îl dă ca nod de început; un nod poate fi mutat cu m
       `Textul grafului are ${bytes} octeți, mai mult decât duce o legătură (${limit}): trimiteți fișierul.`,
     foreign: 'Partea adresei de după # nu este o legătură a acestei pagini, deci pagina se deschide ca fără ea.',
     damaged: 'Legătura spre un graf este deteriorată (tăiată sau schimbată), deci pagina se deschide ca fără ea.',
+    noSuchStart: (start, n) =>
+      `Nodul de început al legăturii, ${start}, nu este un nod al acestui graf (1 până la ${n}): ` +
+      'scrieți un nod de început sau faceți clic pe unul.',
     making: 'Se face un exercițiu…',
   },
   // Cum a citit programul arbminim.txt: jurnalul înregistrărilor, avertismentele, cost_matrix și previzualizarea.
