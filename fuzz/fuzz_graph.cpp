@@ -5,6 +5,8 @@
 // access outside them.
 #include "dialogue.hpp"
 #include "graph.hpp"
+#include "loader.hpp"
+#include "logged_load.hpp"
 #include "read_log.hpp"
 #include "tree.hpp"
 

@@ -1,3 +1,5 @@
+// The record log's bookkeeping: each number the loader tells it of, what each
+// record did, and where reading stopped.
 #include "read_log.hpp"
 
 #include <algorithm>
@@ -154,23 +156,4 @@ void ReadLog::clear()
     next_field = 0;
     next_start = 0;
     last_record = {};
-}
-
-bool load_graph_logged(std::FILE* in)
-{
-    read_log.clear();
-    return load_with_log(in, read_log.message, read_log);
-}
-
-bool load_graph_file_logged()
-{
-    std::FILE* file = std::fopen("arbminim.txt", "rb");
-    if (file == nullptr) {
-        read_log.clear();
-        clear_graph();
-        return false;
-    }
-    const bool accepted = load_graph_logged(file);
-    std::fclose(file);
-    return accepted;
 }

@@ -1,11 +1,12 @@
-// The web build's record log: what the loader read of a graph file, through the
-// loader's own reading (graph_reading.hpp), for the page to show. The counts and
-// each record read whole, with the text each number came from and what the record
-// did to the tables, and where reading stopped. The program's own loader keeps no log.
+// The web build's record log: what the loader's own reading told it of a graph
+// file, for the page to show. The counts and each record read whole, with the text
+// each number came from and what the record did to the tables, and where reading
+// stopped. The program's own loader keeps no log.
 #pragma once
 
 #include "graph.hpp"
-#include "graph_reading.hpp"
+#include "loader.hpp"
+#include "number_reader.hpp"
 
 #include <array>
 #include <cstddef>
@@ -102,11 +103,3 @@ private:
 };
 
 extern ReadLog read_log;
-
-// Loads an open graph file as load_graph_from does, filling the tables, and keeps
-// its log in read_log. Returns whether the graph was accepted.
-bool load_graph_logged(std::FILE* in);
-
-// Opens "arbminim.txt" and loads it as load_graph does, without its report on
-// standard output, keeping the log in read_log.
-bool load_graph_file_logged();

@@ -5,6 +5,7 @@
 // page's JavaScript; nothing else uses them.
 #include "dialogue.hpp"
 #include "graph.hpp"
+#include "logged_load.hpp"
 #include "read_log.hpp"
 #include "tree.hpp"
 

@@ -1,5 +1,6 @@
 #include "example_graph.hpp"
 #include "graph_text.hpp"
+#include "logged_load.hpp"
 #include "read_log.hpp"
 
 #include <gtest/gtest.h>

@@ -1,107 +1,18 @@
-// The loader's reading, for graph.cpp's loader and the web build's record log
-// (read_log.cpp), which reads through the same functions. fill_tables tells a log
-// each number it takes: graph.cpp's log keeps nothing, so that its calls compile to
-// nothing, and the record log keeps what the page shows.
+// The loader of "arbminim.txt" and its rejections: it fills the graph tables from
+// the file's numbers, or stops at the first thing it cannot use, says why in one
+// line and leaves the tables empty; it never writes outside them. Its reading
+// tells a log each number it takes: the program's own log keeps nothing, so that
+// its calls compile to nothing, and the web build's record log keeps what the
+// page shows.
 #pragma once
 
 #include "graph.hpp"
+#include "number_reader.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
-
-inline bool is_whitespace(int c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// The bytes of the graph file, from a buffer of the loader's own, with what a
-// message needs kept as they are read: the line, and the first characters of the
-// word being read. Nothing is read after a read has failed.
-class FileBytes {
-public:
-    // The most characters of a word that a message shows.
-    static constexpr std::size_t EXCERPT_CHARS = 12;
-    using Excerpt = std::array<char, EXCERPT_CHARS + sizeof "...">;
-
-    explicit FileBytes(std::FILE* source) : stream_(source) {}
-
-    // Moves past a UTF-8 byte order mark at the very start, as some editors write one.
-    void skip_byte_order_mark();
-    // The byte the read stands on, or EOF at the end of the file or after a failed read.
-    int peek() { return next_ != end_ || refill() ? *next_ : EOF; }
-    // Moves past the byte that peek gave, as the next character of the current word.
-    void advance()
-    {
-        // Past the first EXCERPT_CHARS, one more tells that the word is longer.
-        if (word_length_ <= EXCERPT_CHARS) {
-            word_[word_length_] = static_cast<char>(*next_);
-            ++word_length_;
-        }
-        ++next_;
-    }
-    // Moves past whitespace; returns the first other byte, which starts a new word
-    // if there was whitespace before it, or EOF.
-    int skip_whitespace();
-
-    // The line being read: each line end (LF, CR LF or a lone CR) counts once it is
-    // passed, so an end of the file or a failed read right after a line end is still
-    // on the line that it ends.
-    [[nodiscard]] std::int64_t line() const { return line_; }
-    // The characters of the current word moved past so far, as they are: at most
-    // EXCERPT_CHARS + 1 of them.
-    [[nodiscard]] std::string_view word() const { return {word_.data(), word_length_}; }
-    // The current word as a message shows it: at most EXCERPT_CHARS characters, "..."
-    // when it is longer, and '?' for each byte that is not printable ASCII. Reads on
-    // to the word's end, or far enough to tell that it is longer.
-    Excerpt excerpt();
-    // Whether a read of the file has failed.
-    [[nodiscard]] bool failed() const { return std::ferror(stream_) != 0; }
-
-private:
-    bool refill();
-
-    std::FILE* stream_;
-    // Left uninitialised: only the bytes that a read has filled are looked at.
-    std::array<unsigned char, 4096> buffer_;
-    unsigned char* next_ = nullptr;
-    unsigned char* end_ = nullptr;
-    std::int64_t line_ = 1;
-    std::size_t word_length_ = 0;
-    std::array<char, EXCERPT_CHARS + 1> word_{};
-};
-
-inline int FileBytes::skip_whitespace()
-{
-    int c = peek();
-    if (!is_whitespace(c)) {
-        // The current word goes on, or the file has ended.
-        return c;
-    }
-    while (is_whitespace(c)) {
-        ++next_;
-        const int after = peek();
-        // A line end is passed once a byte follows it; CR LF is one line end.
-        if (after != EOF && (c == '\n' || (c == '\r' && after != '\n'))) {
-            ++line_;
-        }
-        c = after;
-    }
-    word_length_ = 0;
-    return c;
-}
-
-// Kept text as a message shows it: at most FileBytes::EXCERPT_CHARS characters,
-// "..." when there are more, and '?' for each byte that is not printable ASCII.
-FileBytes::Excerpt excerpt_of(std::string_view kept);
-
-// Defined for StreamBytes and FileBytes.
-template <typename Bytes>
-ReadResult read_number(Bytes& in, std::int32_t& value);
-extern template ReadResult read_number(FileBytes& in, std::int32_t& value);
 
 // Why a file is rejected, in the words of its message.
 struct Rejection {
@@ -210,3 +121,14 @@ bool load_with_log(std::FILE* in, LoadMessage& message, Log& log)
     log.finish(bytes, accepted, rejection);
     return accepted;
 }
+
+// Fills the tables from an open graph file, starting from empty tables. On a
+// count or record that cannot be read or does not fit the tables, or a read of the
+// file that fails, writes one line to messages saying what is wrong and where,
+// empties the tables and returns false.
+bool load_graph_from(std::FILE* in, std::FILE* messages);
+
+// Opens "arbminim.txt" to read its bytes as they are, reports "ok" or "error!!"
+// (also for a folder of that name) on standard output, loads it and closes it.
+// Returns whether a graph was read and accepted.
+bool load_graph();
