@@ -90,9 +90,10 @@ struct NoLog {
 
 bool load_graph_from(std::FILE* in, std::FILE* messages)
 {
+    FileBytes bytes{in};
     LoadMessage message{};
     NoLog log;
-    const bool accepted = load_with_log(in, message, log);
+    const bool accepted = load_with_log(bytes, message, log);
     if (!accepted) {
         std::fputs(message.data(), messages);
     }

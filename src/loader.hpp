@@ -37,12 +37,13 @@ inline bool is_table_node(std::int32_t node)
     return node >= 0 && node <= MAX_NODE;
 }
 
-// The loader's reading: fills the tables from the file, or stops at the first
+// The loader's reading: fills the tables from the file's bytes (a FileBytes, or a
+// source that does as it does and keeps more for its log), or stops at the first
 // thing it cannot use and says why in rejection. Each number it takes, it tells
 // log.number with its place: record 0 for the counts (field 0 the nodes', 1 the
 // edges'), records from 1 with fields 0 and 1 for the nodes and 2 for the cost.
-template <typename Log>
-bool fill_tables(FileBytes& bytes, Rejection& rejection, Log& log)
+template <typename Bytes, typename Log>
+bool fill_tables(Bytes& bytes, Rejection& rejection, Log& log)
 {
     clear_graph();
     bytes.skip_byte_order_mark();
@@ -109,12 +110,11 @@ using LoadMessage = std::array<char, 192>;
 // false; otherwise returns true.
 bool finish_load(FileBytes& bytes, bool filled, const Rejection& rejection, LoadMessage& message);
 
-// Loads the file, telling log each number taken (see fill_tables), then
-// log.finish(bytes, accepted, rejection) once the load is over.
-template <typename Log>
-bool load_with_log(std::FILE* in, LoadMessage& message, Log& log)
+// Loads the file from its bytes, telling log each number taken (see fill_tables),
+// then log.finish(bytes, accepted, rejection) once the load is over.
+template <typename Bytes, typename Log>
+bool load_with_log(Bytes& bytes, LoadMessage& message, Log& log)
 {
-    FileBytes bytes{in};
     Rejection rejection{};
     const bool filled = fill_tables(bytes, rejection, log);
     const bool accepted = finish_load(bytes, filled, rejection, message);

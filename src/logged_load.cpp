@@ -8,7 +8,8 @@
 bool load_graph_logged(std::FILE* in)
 {
     read_log.clear();
-    return load_with_log(in, read_log.message, read_log);
+    LoggedBytes bytes{in};
+    return load_with_log(bytes, read_log.message, read_log);
 }
 
 bool load_graph_file_logged()
