@@ -13,8 +13,8 @@ void LoggedBytes::keep(char c)
     if (number_length_ >= NUMBER_TEXT_CHARS) {
         // Of a 32-bit value's characters after the first half, only the last 11 can be
         // other than 0: the first half stays, and the zeros after it give way.
-        const auto half = number_.begin() + NUMBER_TEXT_CHARS / 2;
-        std::copy(half + 1, number_.end(), half);
+        char* const half = number_.data() + NUMBER_TEXT_CHARS / 2;
+        std::copy(half + 1, number_.data() + NUMBER_TEXT_CHARS, half);
         number_.back() = c;
     } else {
         number_[number_length_] = c;
@@ -30,10 +30,10 @@ LoggedBytes::NumberText LoggedBytes::number_text() const
         std::copy_n(number_.begin(), kept, text.begin());
         return text;
     }
-    const auto half = number_.begin() + NUMBER_TEXT_CHARS / 2;
-    auto end = std::copy(number_.begin(), half, text.begin());
+    const char* const half = number_.data() + NUMBER_TEXT_CHARS / 2;
+    char* end = std::copy(number_.data(), half, text.data());
     end = std::copy_n("...", 3, end);
-    std::copy(half, number_.end(), end);
+    std::copy(half, number_.data() + NUMBER_TEXT_CHARS, end);
     return text;
 }
 
