@@ -6,6 +6,7 @@
 // adjacency_list and then grows the tree. After the usual table the run prints
 // each pair with its ratio, and the loader's time per byte.
 #include "graph.hpp"
+#include "loader.hpp"
 #include "tree.hpp"
 
 #include <benchmark/benchmark.h>

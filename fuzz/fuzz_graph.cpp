@@ -5,6 +5,8 @@
 // access outside them.
 #include "dialogue.hpp"
 #include "graph.hpp"
+#include "loader.hpp"
+#include "logged_load.hpp"
 #include "read_log.hpp"
 #include "tree.hpp"
 
@@ -189,8 +191,25 @@ std::int64_t kruskal_cost(std::int32_t start, bool& reaches_all)
     return group_cost[root(start)];
 }
 
+// A logged number's text read back, the "..." that stands for left-out zeros dropped:
+// it must be the number's value.
+void check_text(const LoggedNumber& number)
+{
+    std::string text = number.text.data();
+    if (text.empty()) {
+        return;
+    }
+    if (const std::size_t cut = text.find("..."); cut != std::string::npos) {
+        text.erase(cut, 3);
+    }
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 0);
+    check(*end == '\0' && value == number.value, "a logged number's text that does not read as its value");
+}
+
 // The record log reads through the loader's own functions: it must leave the load as
-// it is, hold every record read whole, and say of each kept record what the tables hold.
+// it is, hold every record read whole, say of each kept record what the tables hold,
+// and keep each number's own text.
 void check_log(std::string_view graph, const Loaded& loaded)
 {
     const auto costs = cost_matrix;
@@ -204,6 +223,11 @@ void check_log(std::string_view graph, const Loaded& loaded)
           "the record log's count of records does not reach where it stopped");
     check(!accepted || read_log.records == edge_count, "an accepted file's log without its m records");
     const std::int64_t kept = std::min(read_log.records, LOGGED_RECORDS);
+    for (std::int64_t k = 0; k <= kept; ++k) {
+        for (std::size_t f = 0; f < (k == 0 ? 2 : 3); ++f) {
+            check_text(read_log.rows[k].numbers[f]);
+        }
+    }
     for (std::int64_t k = 1; accepted && k <= kept; ++k) {
         const LoggedRecord& record = read_log.rows[k];
         const std::int32_t x = record.numbers[0].value;

@@ -4,6 +4,7 @@
 // The exit status is 0 only when a complete result was printed.
 #include "dialogue.hpp"
 #include "graph.hpp"
+#include "loader.hpp"
 #include "terminal.hpp"
 
 #include <cstdio>

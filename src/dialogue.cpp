@@ -1,6 +1,7 @@
 #include "dialogue.hpp"
 
 #include "graph.hpp"
+#include "number_reader.hpp"
 #include "tree.hpp"
 
 #include <algorithm>

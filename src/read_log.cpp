@@ -1,3 +1,5 @@
+// The record log's bookkeeping: each number the loader tells it of, what each
+// record did, and where reading stopped.
 #include "read_log.hpp"
 
 #include <algorithm>
@@ -5,6 +7,35 @@
 #include <string_view>
 
 ReadLog read_log{};
+
+void LoggedBytes::keep(char c)
+{
+    if (number_length_ >= NUMBER_TEXT_CHARS) {
+        // Of a 32-bit value's characters after the first half, only the last 11 can be
+        // other than 0: the first half stays, and the zeros after it give way.
+        char* const half = number_.data() + NUMBER_TEXT_CHARS / 2;
+        std::copy(half + 1, number_.data() + NUMBER_TEXT_CHARS, half);
+        number_.back() = c;
+    } else {
+        number_[number_length_] = c;
+    }
+    ++number_length_;
+}
+
+LoggedBytes::NumberText LoggedBytes::number_text() const
+{
+    NumberText text{};
+    const std::size_t kept = std::min(number_length_, NUMBER_TEXT_CHARS);
+    if (kept == number_length_) {
+        std::copy_n(number_.begin(), kept, text.begin());
+        return text;
+    }
+    const char* const half = number_.data() + NUMBER_TEXT_CHARS / 2;
+    char* end = std::copy(number_.data(), half, text.data());
+    end = std::copy_n("...", 3, end);
+    std::copy(half, number_.data() + NUMBER_TEXT_CHARS, end);
+    return text;
+}
 
 namespace {
 
@@ -24,14 +55,15 @@ bool is_not_decimal(std::string_view text)
 }
 
 // The text a number was read from, or an empty one when that is its value in decimal.
-FileBytes::Excerpt text_unless_decimal(std::string_view text, std::int32_t value)
+LoggedBytes::NumberText text_unless_decimal(const LoggedBytes::NumberText& text, std::int32_t value)
 {
     std::array<char, 16> decimal{};
     const auto written = std::to_chars(decimal.data(), decimal.data() + decimal.size(), value);
-    if (text == std::string_view(decimal.data(), static_cast<std::size_t>(written.ptr - decimal.data()))) {
-        return FileBytes::Excerpt{};
+    if (std::string_view(text.data()) ==
+        std::string_view(decimal.data(), static_cast<std::size_t>(written.ptr - decimal.data()))) {
+        return LoggedBytes::NumberText{};
     }
-    return excerpt_of(text);
+    return text;
 }
 
 // The byte at the cursor when it cuts the number just read short, or 0.
@@ -56,9 +88,9 @@ std::string_view word_from(const FileBytes& bytes, std::size_t start)
 
 } // namespace
 
-void ReadLog::number(FileBytes& bytes, std::int64_t record, std::int32_t field, std::int32_t value)
+void ReadLog::number(LoggedBytes& bytes, std::int64_t record, std::int32_t field, std::int32_t value)
 {
-    const std::string_view text = word_from(bytes, next_start);
+    const LoggedBytes::NumberText text = bytes.number_text();
     // Nothing after the m-th record's last number is read before the load is over.
     const bool last = record == edge_count && field == fields_of(record) - 1;
     const std::int32_t ended_by = last ? 0 : cut_by(bytes);
@@ -67,8 +99,8 @@ void ReadLog::number(FileBytes& bytes, std::int64_t record, std::int32_t field, 
     if (field == 0) {
         current.line = bytes.line();
     }
-    current.numbers[field] =
-        LoggedNumber{value, text_unless_decimal(text, value), ended_by, is_split(ended_by), is_not_decimal(text)};
+    current.numbers[field] = LoggedNumber{value, text_unless_decimal(text, value), ended_by, is_split(ended_by),
+                                          is_not_decimal(text.data())};
     next_record = record;
     next_field = field + 1;
     if (next_field < fields_of(record)) {
@@ -104,7 +136,7 @@ void ReadLog::note_effect(std::int64_t record)
     last_record[y][x] = record;
 }
 
-void ReadLog::finish(FileBytes& bytes, bool accepted, const Rejection& rejection)
+void ReadLog::finish(LoggedBytes& bytes, bool accepted, const Rejection& rejection)
 {
     stop_record = next_record;
     stop_field = next_field;
@@ -154,23 +186,4 @@ void ReadLog::clear()
     next_field = 0;
     next_start = 0;
     last_record = {};
-}
-
-bool load_graph_logged(std::FILE* in)
-{
-    read_log.clear();
-    return load_with_log(in, read_log.message, read_log);
-}
-
-bool load_graph_file_logged()
-{
-    std::FILE* file = std::fopen("arbminim.txt", "rb");
-    if (file == nullptr) {
-        read_log.clear();
-        clear_graph();
-        return false;
-    }
-    const bool accepted = load_graph_logged(file);
-    std::fclose(file);
-    return accepted;
 }

@@ -1,11 +1,12 @@
-// The web build's record log: what the loader read of a graph file, through the
-// loader's own reading (graph_reading.hpp), for the page to show. The counts and
-// each record read whole, with the text each number came from and what the record
-// did to the tables, and where reading stopped. The program's own loader keeps no log.
+// The web build's record log: what the loader's own reading told it of a graph
+// file, for the page to show. The counts and each record read whole, with the text
+// each number came from and what the record did to the tables, and where reading
+// stopped. The program's own loader keeps no log.
 #pragma once
 
 #include "graph.hpp"
-#include "graph_reading.hpp"
+#include "loader.hpp"
+#include "number_reader.hpp"
 
 #include <array>
 #include <cstddef>
@@ -16,12 +17,48 @@
 // kept record for the same pair replaced.
 inline constexpr std::int64_t LOGGED_RECORDS = 1000;
 
+// The graph file's bytes as the log has the loader read them: they also keep the
+// text of the number being read, from its first character to its last, however
+// long the word around it. A 32-bit value takes at most 13 characters
+// ("-020000000000"), so only more leading zeros make a number longer than
+// NUMBER_TEXT_CHARS: its text then keeps the first and the last NUMBER_TEXT_CHARS / 2
+// characters, with "..." for the zeros between.
+class LoggedBytes : public FileBytes {
+public:
+    static constexpr std::size_t NUMBER_TEXT_CHARS = 24;
+    using NumberText = std::array<char, NUMBER_TEXT_CHARS + sizeof "...">;
+
+    using FileBytes::FileBytes;
+
+    // As FileBytes's, keeping the byte as part of the number being read.
+    void advance()
+    {
+        keep(static_cast<char>(peek()));
+        FileBytes::advance();
+    }
+    // As FileBytes's; a number read starts here.
+    int skip_whitespace()
+    {
+        number_length_ = 0;
+        return FileBytes::skip_whitespace();
+    }
+    // The text of the characters moved past since the number read started.
+    [[nodiscard]] NumberText number_text() const;
+
+private:
+    void keep(char c);
+
+    // Every character moved past since the read started, kept or not.
+    std::size_t number_length_ = 0;
+    // The first characters, then the last: past NUMBER_TEXT_CHARS the second half slides on.
+    std::array<char, NUMBER_TEXT_CHARS> number_{};
+};
+
 struct LoggedNumber {
     std::int32_t value;
     // The text it was read from, when that is not its value written in decimal: "010"
-    // for 8, "0x1F" for 31, "+3" for 3; empty otherwise. At most
-    // FileBytes::EXCERPT_CHARS characters, then "...".
-    FileBytes::Excerpt text;
+    // for 8, "0x1F" for 31, "+3" for 3; empty otherwise. Cut as LoggedBytes cuts it.
+    LoggedBytes::NumberText text;
     // The byte right after it when that is neither whitespace nor the end of the
     // file: the byte that cut it short, '.' in "5.5", '9' in "09"; 0 otherwise.
     std::int32_t ended_by;
@@ -80,9 +117,9 @@ public:
     // Empties the log, as for a file not found.
     void clear();
     // What fill_tables tells: a number it took, at its place.
-    void number(FileBytes& bytes, std::int64_t record, std::int32_t field, std::int32_t value);
+    void number(LoggedBytes& bytes, std::int64_t record, std::int32_t field, std::int32_t value);
     // The load is over.
-    void finish(FileBytes& bytes, bool accepted, const Rejection& rejection);
+    void finish(LoggedBytes& bytes, bool accepted, const Rejection& rejection);
 
 private:
     // Counts the record that has just been read whole, sets its effect and marks the
@@ -102,11 +139,3 @@ private:
 };
 
 extern ReadLog read_log;
-
-// Loads an open graph file as load_graph_from does, filling the tables, and keeps
-// its log in read_log. Returns whether the graph was accepted.
-bool load_graph_logged(std::FILE* in);
-
-// Opens "arbminim.txt" and loads it as load_graph does, without its report on
-// standard output, keeping the log in read_log.
-bool load_graph_file_logged();

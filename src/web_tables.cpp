@@ -5,6 +5,7 @@
 // page's JavaScript; nothing else uses them.
 #include "dialogue.hpp"
 #include "graph.hpp"
+#include "logged_load.hpp"
 #include "read_log.hpp"
 #include "tree.hpp"
 
@@ -173,7 +174,8 @@ EMSCRIPTEN_KEEPALIVE std::int32_t arbminim_log_value(std::int32_t record, std::i
 }
 
 // The text that the number at a place was read from, when that is not its value in
-// decimal ("010" for 8, "0x1F" for 31, "+3" for 3); "" otherwise.
+// decimal ("010" for 8, "0x1F" for 31, "+3" for 3); "" otherwise. A text longer than 24
+// characters keeps its first and last 12, with "..." for the leading zeros between.
 EMSCRIPTEN_KEEPALIVE const char* arbminim_log_text(std::int32_t record, std::int32_t field)
 {
     const LoggedNumber* number = logged_number(record, field);

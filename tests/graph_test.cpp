@@ -1,5 +1,6 @@
 #include "example_graph.hpp"
 #include "graph_text.hpp"
+#include "number_reader.hpp"
 
 #include <gtest/gtest.h>
 

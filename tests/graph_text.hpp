@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph.hpp"
+#include "loader.hpp"
 
 #include <cstdio>
 #include <string>

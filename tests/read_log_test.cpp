@@ -1,5 +1,6 @@
 #include "example_graph.hpp"
 #include "graph_text.hpp"
+#include "logged_load.hpp"
 #include "read_log.hpp"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,46 @@ const LogCase LOG_CASES[] = {
             3,
             0,
             "2"},
+    // Each number's text is its own, however far into its word it starts.
+    LogCase{"hexadecimal_late_in_a_word",
+            "3 1\n1+2+0x7fffffff\n",
+            {{1, {3, 1}}, {2, {1, 2, 2147483647}}},
+            {{1, 0, "", '+', true}, {1, 1, "+2", '+', true}, {1, 2, "+0x7fffffff", 0, false, true}},
+            ReadingStop::accepted,
+            0,
+            2,
+            0,
+            ""},
+    LogCase{"octal_late_in_a_word",
+            "3 3\n1+2+3+1+3+1+2+3+010\n",
+            {{1, {3, 3}}, {2, {1, 2, 3}}, {2, {1, 3, 1}}, {2, {2, 3, 8}}},
+            {{1, 0, "", '+', true},
+             {1, 1, "+2", '+', true},
+             {1, 2, "+3", '+', true},
+             {2, 0, "+1", '+', true},
+             {2, 1, "+3", '+', true},
+             {2, 2, "+1", '+', true},
+             {3, 0, "+2", '+', true},
+             {3, 1, "+3", '+', true},
+             {3, 2, "+010", 0, false, true}},
+            ReadingStop::accepted,
+            0,
+            4,
+            0,
+            ""},
+    // The longest text of a 32-bit value; then leading zeros up to the most kept
+    // whole, and past it, where only zeros are left out.
+    LogCase{"longest_texts",
+            "3 2\n1 2 -020000000000\n000000000000000000000003 2 0x000000000000000000000000001F\n",
+            {{1, {3, 2}}, {2, {1, 2, INT32_MIN}}, {3, {3, 2, 31}}},
+            {{1, 2, "-020000000000", 0, false, true},
+             {2, 0, "000000000000000000000003", 0, false, true},
+             {2, 2, "0x0000000000...00000000001F", 0, false, true}},
+            ReadingStop::accepted,
+            0,
+            3,
+            0,
+            ""},
     LogCase{"rejected_word",
             "4 2\n1 2 3\n1 three 4\n",
             {{1, {4, 2}}, {2, {1, 2, 3}}},

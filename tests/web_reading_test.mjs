@@ -45,6 +45,51 @@ describe('a number written in another base', () => {
   });
 });
 
+describe('a number inside a long word', () => {
+  const hexadecimal = 'a number that starts with 0x is hexadecimal.';
+  const octal = 'a number that starts with 0 is octal.';
+  // [name, file, the record whose cost is looked at, its text, its value, the warning of its base]
+  const cases = [
+    [
+      'hexadecimal after two numbers',
+      '3 1\n1+2+0x7fffffff\n',
+      1,
+      '+0x7fffffff',
+      2147483647,
+      `Record 1's cost +0x7fffffff reads as 2147483647: ${hexadecimal}`,
+    ],
+    [
+      'octal after eight numbers',
+      '3 3\n1+2+3+1+3+1+2+3+010\n',
+      3,
+      '+010',
+      8,
+      `Record 3's cost +010 reads as 8: ${octal}`,
+    ],
+    // Only zeros are left out of a text longer than the log keeps whole.
+    [
+      'more leading zeros than are kept',
+      `3 1\n1+2+0x${'0'.repeat(40)}1F\n`,
+      1,
+      '+0x000000000...00000000001F',
+      31,
+      `Record 1's cost +0x000000000...00000000001F reads as 31: ${hexadecimal}`,
+    ],
+  ];
+  for (const [name, file, record, text, value, warning] of cases) {
+    test(name, async () => {
+      const { log } = await readFile(encoded(file));
+      const cost = log.records[record - 1].numbers[2];
+      assert.deepEqual([cost.text, cost.value], [text, value]);
+      const bases = warningsOf(log).filter(({ kind }) => kind === 'not-decimal');
+      assert.deepEqual(
+        bases.map(({ line, record: at, text: said }) => [line, at, said]),
+        [[2, record, warning]],
+      );
+    });
+  }
+});
+
 describe('a record that the program takes otherwise than its text says', () => {
   const noLink = (record, pair) =>
     `Record ${record} gives ${pair} the cost 2147483647, which the program takes to mean no link: ` +
