@@ -36,7 +36,7 @@ add_test(NAME web_lint COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_mo
 set_tests_properties(web_lint PROPERTIES LABELS lint)
 # Prettier's check of the page's modules and build script, at the version the lock file holds (.prettierrc.json).
 add_test(NAME web_format COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_modules/prettier/bin/prettier.cjs" --check
-                                 "web/*.js" "web/*.mjs" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+                                 "web/**/*.js" "web/*.mjs" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 set_tests_properties(web_format PROPERTIES LABELS format)
 # The release and page workflows for the public forge, against its schema (@action-validator/cli).
 add_test(NAME workflows COMMAND "${PROJECT_SOURCE_DIR}/tests/checks/workflows.sh" "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}")

@@ -11,22 +11,22 @@
 // dialogue is the same in both.
 import EXAMPLES from 'examples';
 
-import { hiddenAnswer, predictJoins, workCheck } from './ask_views.js';
-import { drawing, linksTable } from './drawing_views.js';
-import { exports } from './export_view.js';
-import { handouts } from './handout_view.js';
-import { arrange } from './layout.js';
-import { LineDiscipline } from './line_discipline.js';
-import { Picture } from './picture.js';
-import { present } from './present_view.js';
-import { preview } from './preview.js';
-import { readGraph, replaySteps, startProgram } from './program.js';
-import { readLog } from './read_log.js';
-import { askedRun, newExercise, shareLink } from './share_views.js';
-import { source } from './source_view.js';
-import { stepBar, sentence, stepTable, trace } from './step_views.js';
-import { stepsMatchPrinted } from './steps.js';
-import { MESSAGES, useLanguage, words } from './words.js';
+import { hiddenAnswer, predictJoins, workCheck } from './views/asks.js';
+import { drawing, linksTable } from './views/drawing.js';
+import { exports } from './views/exports.js';
+import { handouts } from './views/handouts.js';
+import { arrange } from './model/layout.js';
+import { LineDiscipline } from './program/line_discipline.js';
+import { Picture } from './views/picture.js';
+import { present } from './views/present.js';
+import { preview } from './views/preview.js';
+import { readGraph, replaySteps, startProgram } from './program/program.js';
+import { readLog } from './views/reading_view.js';
+import { askedRun, newExercise, shareLink } from './views/sharing.js';
+import { source } from './views/source.js';
+import { stepBar, sentence, stepTable, trace } from './views/step_views.js';
+import { stepsMatchPrinted } from './model/steps.js';
+import { MESSAGES, useLanguage, words } from './words/words.js';
 
 // The views that ask come first: they choose the step, and whether the drawing takes a guess.
 const VIEWS = [

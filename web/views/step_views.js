@@ -2,8 +2,8 @@
 // step's sentence, Prim's table at the step and the trace of the passes so far.
 // Each is a view of the page (page.js): reset() on a new run, show(run) for its
 // step, language() after a change of language.
-import { changedNodes, rowCells, stepSentence } from './steps.js';
-import { words } from './words.js';
+import { changedNodes, rowCells, stepSentence } from '../model/steps.js';
+import { words } from '../words/words.js';
 
 const body = document.body;
 

@@ -1,9 +1,9 @@
 // The views of the graph (see page.js): the drawing at the step shown, or with
 // no tree, named by a summary of the graph and the tree so far; and beside it the
 // table of every link with its cost and the pass in which it joined the tree.
-import { stepView } from './steps.js';
+import { stepView } from '../model/steps.js';
 import { startTable } from './step_views.js';
-import { words } from './words.js';
+import { words } from '../words/words.js';
 
 // The step's view for the picture, or null before the steps.
 function viewOf(run) {

@@ -4,9 +4,9 @@
 // loader (reading.js), without a run: its graph is drawn as a preview, with no tree
 // and no node to click, and its reading shown. Beyond PREVIEW_BYTES the box is
 // not read until Run.
-import { arrange } from './layout.js';
-import { readFile } from './reading.js';
-import { words } from './words.js';
+import { arrange } from '../model/layout.js';
+import { readFile } from '../program/file_reading.js';
+import { words } from '../words/words.js';
 
 // The wait after the last change, and the most bytes read as the box changes: the
 // program reads 64 KB in some 10 ms, but the page then lays out a table of 1,000 records.

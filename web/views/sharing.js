@@ -2,10 +2,10 @@
 // graph, its start node, the step shown and the boxes of the hidden answer and the
 // guesses; the run that such a link asks for when the page opens with it; and
 // #new-exercise, a graph made from a seed and screened by the program's own build.
-import { exerciseText, screened, seededRandom } from './exercise.js';
-import { readGraph, replaySteps, startProgram } from './program.js';
-import { LINK_LIMIT, readFragment, shareFragment } from './share.js';
-import { words } from './words.js';
+import { exerciseText, screened, seededRandom } from '../model/exercise.js';
+import { readGraph, replaySteps, startProgram } from '../program/program.js';
+import { LINK_LIMIT, readFragment, shareFragment } from '../model/share_link.js';
+import { words } from '../words/words.js';
 
 const body = document.body;
 const element = (id) => document.getElementById(id);

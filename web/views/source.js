@@ -3,7 +3,7 @@
 // shown ran marked by data-current and named in #source-now.
 import TREE_SOURCE from 'tree-source';
 
-import { words } from './words.js';
+import { words } from '../words/words.js';
 
 // The functions each kind of step runs, in the order the program calls them.
 const RAN = { seed: ['seed_tree'], select: ['select_nearest'], join: ['join_tree', 'update_nearest'] };

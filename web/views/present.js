@@ -3,7 +3,7 @@
 // is put away until the mode is left. While the focus is outside the terminal the keys a
 // presentation clicker sends move through the steps, and B or . blanks the screen
 // (body's data-blank) until pressed again; Escape leaves the mode.
-import { words } from './words.js';
+import { words } from '../words/words.js';
 
 const body = document.body;
 const MOVES = {

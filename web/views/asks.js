@@ -1,8 +1,8 @@
 // The views that ask (see page.js): the answer hidden until its step, a guess of
 // each join, and a check of a student's own join order or parent list. Each guess
 // and check is judged by judge.js against the program's own steps.
-import { asksAt, checkWork, judgeGuess } from './judge.js';
-import { words } from './words.js';
+import { asksAt, checkWork, judgeGuess } from '../model/judge.js';
+import { words } from '../words/words.js';
 
 const body = document.body;
 const element = (id) => document.getElementById(id);

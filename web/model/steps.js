@@ -2,7 +2,7 @@
 // draws of a step, the sentence that tells it, the table's cells and the Markdown
 // text of all the steps, from the program's tables (program.js reads them). Nothing
 // here picks a node or compares costs to pick one: each pick is the program's.
-import { words } from './words.js';
+import { words } from '../words/words.js';
 
 function linkKey(x, y) {
   return x < y ? `${x}-${y}` : `${y}-${x}`;

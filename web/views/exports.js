@@ -1,8 +1,8 @@
 // The export buttons (see page.js): the picture as SVG or PNG, the steps as
 // Markdown, the graph's bytes as arbminim.txt. Each is disabled while it has
 // nothing to give.
-import { stepsMarkdown } from './steps.js';
-import { words } from './words.js';
+import { stepsMarkdown } from '../model/steps.js';
+import { words } from '../words/words.js';
 
 function download(name, address) {
   const link = document.createElement('a');

@@ -5,11 +5,11 @@
 // node's number stays, as the name of its row. So that the sheet does not answer itself,
 // each block there is drawn as the step before left the graph, and says what to do in
 // place of the step's sentence.
-import { drawingLabel } from './drawing_views.js';
+import { drawingLabel } from './drawing.js';
 import { Picture } from './picture.js';
-import { changedNodes, rowCells, stepSentence, stepView } from './steps.js';
+import { changedNodes, rowCells, stepSentence, stepView } from '../model/steps.js';
 import { startTable } from './step_views.js';
-import { words } from './words.js';
+import { words } from '../words/words.js';
 
 function passSheet(run, index, worksheet) {
   const step = run.steps[index];
