@@ -1,28 +1,34 @@
-// The views that ask (see page.js): the answer hidden until its step, a guess of
-// each join, and a check of a student's own join order or parent list. Each guess
-// and check is judged by judge.js against the program's own steps.
+// The views that ask, and the state's modes, answer and guess: the answer hidden until
+// its step, a guess of each join, and a check of a student's own join order or parent
+// list. Each guess and check is judged by model/judge.js against the program's own steps.
+import { NO_GUESSES, shownOf } from '../model/state.js';
 import { asksAt, checkWork, judgeGuess } from '../model/judge.js';
+import { isResultLine } from '../words/messages.js';
 import { words } from '../words/words.js';
 
-const body = document.body;
 const element = (id) => document.getElementById(id);
 
-// The result's first line on the terminal: the unreached nodes, when some are, or the cost.
-const ANSWER_LINE = /^(costul este |graful nu este conex)/;
-
-// Gives the fixed texts of this feature's elements their words, by id.
-export function nameAskTexts() {
-  for (const [id, text] of Object.entries(words.asks.texts)) {
-    element(id).textContent = text;
-  }
-  element('asks').setAttribute('aria-label', words.asks.asksLabel);
+// Whether a guess is asked for at the step shown: #predict ticked, the run's steps
+// shown, a select step next, and no guess made there yet.
+export function guessing(state) {
+  const { run, step } = state;
+  return (
+    state.modes.predict &&
+    !state.preview &&
+    run.steps.length > 0 &&
+    asksAt(run.steps, step) &&
+    !state.guess.answered.has(step)
+  );
 }
 
-// #hide-answer (and #predict, which implies it): once the result is printed the steps
-// open at step 0, and the terminal's lines from the result on are covered, on screen and
-// for screen readers, until the last step is shown or #show-answer is pressed. run.answer
-// and body's data-answer are 'hidden' or 'shown' once the result is printed.
+// The modes' boxes, #hide-answer and #predict (which implies the other), and the state's
+// modes and answer. Once the result is printed the steps open at step 0 while the answer
+// is hidden, and the terminal's lines from the result on are covered, on screen and for
+// screen readers, until the last step is shown or #show-answer is pressed. The answer is
+// 'hidden' or 'shown' once the result is printed. A run that a link or an exercise
+// asked for may set the boxes.
 export function hiddenAnswer(page) {
+  const write = page.writer('asks');
   const hideBox = element('hide-answer');
   const predictBox = element('predict');
   const showButton = element('show-answer');
@@ -34,16 +40,16 @@ export function hiddenAnswer(page) {
   // Hides the terminal's rows from the result's on, in its drawing and in its accessibility tree.
   const rule = document.createElement('style');
   document.head.append(rule);
-  const hiding = () => hideBox.checked || predictBox.checked;
+  const hiding = () => page.state.modes.hide || page.state.modes.predict;
 
   // The first row on the terminal's screen to hide, or null when none is.
-  const firstHiddenRow = (run) => {
-    if (run?.answer !== 'hidden') {
+  const firstHiddenRow = () => {
+    if (page.state.answer !== 'hidden') {
       return null;
     }
     const buffer = page.term.buffer.active;
     for (let y = 0; y < buffer.length; y++) {
-      if (ANSWER_LINE.test(buffer.getLine(y).translateToString(true))) {
+      if (isResultLine(buffer.getLine(y).translateToString(true))) {
         const row = Math.max(0, y - buffer.viewportY);
         return row < page.term.rows ? row : null;
       }
@@ -51,7 +57,7 @@ export function hiddenAnswer(page) {
     return null;
   };
   const place = () => {
-    const row = firstHiddenRow(page.run());
+    const row = firstHiddenRow();
     const text =
       row === null
         ? ''
@@ -67,143 +73,102 @@ export function hiddenAnswer(page) {
       cover.style.top = `${top}px`;
     }
   };
-  let watching = false;
-  const setAnswer = (run, answer) => {
-    if (!watching) {
-      watching = true;
-      for (const event of ['onWriteParsed', 'onScroll', 'onResize', 'onRender']) {
-        page.term[event](place);
-      }
-    }
-    run.answer = answer;
-    if (answer) {
-      body.dataset.answer = answer;
-    } else {
-      delete body.dataset.answer;
-    }
-    showButton.hidden = answer !== 'hidden';
-    place();
-  };
+  for (const event of ['onWriteParsed', 'onScroll', 'onResize', 'onRender']) {
+    page.term[event](place);
+  }
   showButton.addEventListener('click', () => {
-    const run = page.run();
-    setAnswer(run, 'shown');
+    write({ answer: 'shown' });
     hideBox.focus();
-    page.showStep(run.step);
   });
   // Ticked with a build shown, the answer is hidden again and the steps go back to the start.
   const changed = () => {
-    const run = page.run();
-    if (run.steps.length === 0) {
+    const { state } = page;
+    write({ modes: { hide: hideBox.checked, predict: predictBox.checked } });
+    if (state.run.steps.length === 0) {
       return;
     }
-    if (hiding() && run.answer !== 'hidden') {
-      setAnswer(run, 'hidden');
+    if (hiding() && state.answer !== 'hidden') {
+      write({ answer: 'hidden' });
       page.showStep(0);
-    } else if (!hiding() && run.answer === 'hidden') {
-      setAnswer(run, 'shown');
-      page.showStep(run.step);
+    } else if (!hiding() && state.answer === 'hidden') {
+      write({ answer: 'shown' });
     }
   };
   hideBox.addEventListener('change', changed);
   predictBox.addEventListener('change', changed);
   return {
-    reset(run) {
-      setAnswer(run, undefined);
-    },
-    built(run) {
-      // The key to the program's words gives the tree of its own example from node 1.
-      const shown = run.bytes && new TextDecoder().decode(run.bytes);
-      if (shown === element('arbminim-txt').defaultValue) {
-        body.dataset.answerExample = '';
-      } else {
-        delete body.dataset.answerExample;
+    update(state, changes) {
+      const { run } = state;
+      if (changes.has('run')) {
+        const { hide = hideBox.checked, predict = predictBox.checked } = run.request;
+        hideBox.checked = hide;
+        predictBox.checked = predict;
+        write({ modes: { hide, predict }, answer: undefined });
       }
-      if (hiding()) {
-        run.step = 0;
+      if (changes.has('steps') && run.steps.length > 0) {
+        write({ answer: hiding() ? 'hidden' : 'shown' });
       }
-      setAnswer(run, hiding() ? 'hidden' : 'shown');
-    },
-    show(run) {
-      if (run.answer === 'hidden' && run.step === run.steps.length - 1) {
-        setAnswer(run, 'shown');
+      if (state.answer === 'hidden' && !state.preview && state.step === run.steps.length - 1) {
+        write({ answer: 'shown' });
       }
-    },
-    language() {
-      nameAskTexts();
-      cover.textContent = words.asks.cover;
+      if (changes.has('answer') || changes.has('run')) {
+        showButton.hidden = state.answer !== 'hidden';
+        place();
+      }
+      if (changes.has('language')) {
+        cover.textContent = words.asks.cover;
+      }
     },
   };
 }
 
 // #predict: at each step that a select step follows, the student names the node that
 // joins next, by a click, a tap or Enter on it in the drawing, or #guess-none; the
-// guess is judged, and the steps go on to the program's pick. run.guessing says
-// whether a guess is asked for at the step shown.
+// guess is judged, and the steps go on to the program's pick.
 export function predictJoins(page) {
-  const box = element('predict');
+  const write = page.writer('asks');
   const question = element('question');
   const none = element('guess-none');
   const feedback = element('feedback');
   const score = element('score');
-  // The last answer's sentence, in the language of the moment.
-  let say = null;
-  const showScore = (run) => {
-    score.dataset.right = run.right;
-    score.dataset.asked = run.asked;
-    score.textContent = words.asks.score(run.right, run.asked);
-    score.hidden = !box.checked && run.asked === 0;
-  };
-  const answer = (guess) => {
-    const run = page.run();
-    const judged = judgeGuess(run.steps, run.step, guess);
-    run.answered.add(run.step);
-    run.asked++;
-    run.right += judged.verdict === 'right' ? 1 : 0;
-    body.dataset.verdict = judged.verdict;
-    say = judged.say;
-    feedback.textContent = say();
-    showScore(run);
-    page.showStep(run.step + 1);
+  const answer = (node) => {
+    const { state } = page;
+    if (!guessing(state)) {
+      return;
+    }
+    const judged = judgeGuess(state.run.steps, state.step, node);
+    const { guess } = state;
+    write({
+      guess: {
+        answered: new Set(guess.answered).add(state.step),
+        asked: guess.asked + 1,
+        right: guess.right + (judged.verdict === 'right' ? 1 : 0),
+        verdict: judged.verdict,
+        say: judged.say,
+      },
+    });
+    page.showStep(state.step + 1);
     // The guess's node or button is no longer there to hold the focus; the next step is one key away.
     element('step-forward').focus();
   };
   none.addEventListener('click', () => answer(0));
-  box.addEventListener('change', () => {
-    const run = page.run();
-    showScore(run);
-    if (run.steps.length > 0) {
-      page.showStep(run.step);
-    }
-  });
+  page.actions.guess = answer;
   return {
-    reset(run) {
-      run.answered = new Set();
-      run.right = 0;
-      run.asked = 0;
-      run.guessing = false;
-      delete body.dataset.verdict;
-      say = null;
-      feedback.textContent = '';
-      question.hidden = true;
-      none.disabled = true;
-      showScore(run);
-    },
-    show(run) {
-      run.guessing = box.checked && run.steps.length > 0 && asksAt(run.steps, run.step) && !run.answered.has(run.step);
-      question.hidden = !run.guessing;
-      none.disabled = !run.guessing;
-    },
-    pick(run, node) {
-      if (run.guessing) {
-        answer(node);
+    update(state, changed) {
+      if (changed.has('run')) {
+        write({ guess: NO_GUESSES });
       }
-    },
-    language() {
-      feedback.textContent = say ? say() : '';
-      const run = page.run();
-      if (run) {
-        showScore(run);
+      const { guess } = state;
+      if (['guess', 'modes', 'language'].some((name) => changed.has(name))) {
+        feedback.textContent = guess.say ? guess.say() : '';
+        score.dataset.right = guess.right;
+        score.dataset.asked = guess.asked;
+        score.textContent = words.asks.score(guess.right, guess.asked);
+        score.hidden = !state.modes.predict && guess.asked === 0;
       }
+      const asking = state.run && guessing(state);
+      question.hidden = !asking;
+      none.disabled = !asking;
     },
   };
 }
@@ -217,8 +182,9 @@ export function workCheck(page) {
   const button = element('check');
   const result = element('check-result');
   let say = null;
+  const KEYS = ['verdict', 'pass', 'reason', 'node', 'unreadable'];
   const clear = () => {
-    for (const key of ['verdict', 'pass', 'reason', 'node', 'unreadable']) {
+    for (const key of KEYS) {
       delete result.dataset[key];
     }
     say = null;
@@ -226,13 +192,13 @@ export function workCheck(page) {
   };
   form.addEventListener('submit', (event) => {
     event.preventDefault();
-    const run = page.run();
+    const { run } = page.state;
     if (run.steps.length === 0) {
       return;
     }
     const checked = checkWork(run.steps, run.graph, field.value);
     clear();
-    for (const key of ['verdict', 'pass', 'reason', 'node', 'unreadable']) {
+    for (const key of KEYS) {
       if (checked[key] !== undefined) {
         result.dataset[key] = checked[key];
       }
@@ -243,18 +209,20 @@ export function workCheck(page) {
       page.showStep(checked.step);
     }
   });
-  const enable = (run) => {
-    field.disabled = run.steps.length === 0;
-    button.disabled = run.steps.length === 0;
-  };
   return {
-    reset(run) {
-      clear();
-      enable(run);
-    },
-    show: enable,
-    language() {
-      result.textContent = say ? say() : '';
+    update(state, changed) {
+      if (!state.run) {
+        return;
+      }
+      if (changed.has('run')) {
+        clear();
+      }
+      if (changed.has('language')) {
+        result.textContent = say ? say() : '';
+      }
+      const none = shownOf(state).steps.length === 0;
+      field.disabled = none;
+      button.disabled = none;
     },
   };
 }

@@ -1,8 +1,9 @@
-// The export buttons (see page.js): the picture as SVG or PNG, the steps as
-// Markdown, the graph's bytes as arbminim.txt. Each is disabled while it has
-// nothing to give.
+// The export buttons: the picture shown as SVG or PNG, the steps as Markdown, the
+// graph's bytes as arbminim.txt, each of the graph shown: the run's at its step, or the
+// box's preview, named as a graph with no step. Each is disabled while it has nothing
+// to give.
+import { shownOf } from '../model/state.js';
 import { stepsMarkdown } from '../model/steps.js';
-import { words } from '../words/words.js';
 
 function download(name, address) {
   const link = document.createElement('a');
@@ -18,8 +19,8 @@ function textAddress(type, text) {
 export function exports(page) {
   const button = (id) => document.getElementById(id);
   const fileName = (extension) => {
-    const run = page.run();
-    return run.steps.length > 0 ? `arbminim-step-${run.step}.${extension}` : `arbminim-graph.${extension}`;
+    const shown = shownOf(page.state);
+    return shown.steps.length > 0 ? `arbminim-step-${shown.step}.${extension}` : `arbminim-graph.${extension}`;
   };
   button('export-svg').addEventListener('click', () => {
     download(fileName('svg'), textAddress('image/svg+xml', page.picture.svgText()));
@@ -29,28 +30,25 @@ export function exports(page) {
   });
   button('export-steps').addEventListener('click', () => {
     // With the answer hidden, the steps so far.
-    const run = page.run();
-    const steps = run.answer === 'hidden' ? run.steps.slice(0, run.step + 1) : run.steps;
-    download('arbminim-steps.md', textAddress('text/markdown', stepsMarkdown(steps)));
+    const { state } = page;
+    const { steps, step } = shownOf(state);
+    download(
+      'arbminim-steps.md',
+      textAddress('text/markdown', stepsMarkdown(state.answer === 'hidden' ? steps.slice(0, step + 1) : steps)),
+    );
   });
   button('export-graph').addEventListener('click', () => {
-    const binary = Array.from(page.run().bytes, (byte) => String.fromCharCode(byte)).join('');
+    const binary = Array.from(shownOf(page.state).bytes, (byte) => String.fromCharCode(byte)).join('');
     download('arbminim.txt', `data:application/octet-stream;base64,${btoa(binary)}`);
   });
-  const enable = (run) => {
-    const drawn = run.graph?.nodeCount > 0;
-    button('export-svg').disabled = !drawn;
-    button('export-png').disabled = !drawn;
-    button('export-steps').disabled = run.steps.length === 0;
-    button('export-graph').disabled = !run.bytes;
-  };
   return {
-    reset: enable,
-    show: enable,
-    language() {
-      for (const [id, label] of Object.entries(words.exports)) {
-        button(id).textContent = label;
-      }
+    update(state) {
+      const shown = shownOf(state);
+      const drawn = shown.graph?.nodeCount > 0;
+      button('export-svg').disabled = !drawn;
+      button('export-png').disabled = !drawn;
+      button('export-steps').disabled = shown.steps.length === 0;
+      button('export-graph').disabled = !shown.bytes;
     },
   };
 }

@@ -1,106 +1,59 @@
-// The views that hand a graph on (see page.js): #share's link, which carries the
-// graph, its start node, the step shown and the boxes of the hidden answer and the
-// guesses; the run that such a link asks for when the page opens with it; and
-// #new-exercise, a graph made from a seed and screened by the program's own build.
-import { exerciseText, screened, seededRandom } from '../model/exercise.js';
-import { readGraph, replaySteps, startProgram } from '../program/program.js';
+// The views that hand a graph on: #share's link, which carries the graph shown, its
+// start node and step when it is the run's, and the boxes of the hidden answer and the
+// guesses; #new-exercise, a graph made from a seed and screened by the program's own
+// build; and the run that a link or an exercise asks for (its start node given at the
+// first prompt; its step, seed and boxes are the run's request, which page.js reads).
+import { shownOf } from '../model/state.js';
 import { LINK_LIMIT, readFragment, shareFragment } from '../model/share_link.js';
+import { exerciseFrom } from '../program/exercises.js';
 import { words } from '../words/words.js';
 
-const body = document.body;
 const element = (id) => document.getElementById(id);
 
-// What the next run is asked to do: { start, step, seed }, each may be absent.
-let wanted = null;
-
-function runAsked(page, bytes, asked) {
-  wanted = asked;
-  page.runBytes(bytes);
-}
-
-// The run a link or an exercise asked for: the start node given at the first prompt,
-// the step shown once the result is printed, body's data-seed for an exercise's graph.
-export function askedRun(page) {
-  return {
-    reset(run) {
-      run.request = wanted ?? {};
-      wanted = null;
-      if (run.request.seed === undefined || run.request.seed === null) {
-        delete body.dataset.seed;
-      } else {
-        body.dataset.seed = run.request.seed;
-      }
-    },
-    show(run) {
-      // A preview of the edited box (preview.js) is shown as a run, but was asked for by no link.
-      const start = run.request?.start;
-      if (start && run.reading && !run.request.given) {
-        run.request.given = true;
-        page.picture.pick(start);
-      }
-    },
-    built(run) {
-      const step = run.request.step;
-      if (step !== undefined && step !== null) {
-        run.step = Math.min(step, run.steps.length - 1);
-      }
-    },
-  };
-}
-
-// Runs arbminim.txt of bytes in an instance of its own, from node 1, and gives its
-// graph and steps once the result is printed.
-function buildFromNodeOne(bytes) {
-  let built = null;
-  const io = {
-    started() {},
-    stdout() {},
-    stderr() {},
-    read: (program, capacity, deliver) => deliver(new TextEncoder().encode('1\n')),
-    awaitKey: (program, done) => {
-      const graph = readGraph(program);
-      built = { graph, steps: replaySteps(program, graph) };
-      done();
-    },
-  };
-  return startProgram(bytes, io, () => false).then(() => built);
-}
-
-// A bound on the graphs tried for one seed, so that a screen no graph passes cannot hang the page.
-const EXERCISE_TRIES = 200;
-
-// The first graph from the seed that passes the screen, as text.
-async function exerciseFrom(seed) {
-  const random = seededRandom(seed);
-  for (let tries = 0; tries < EXERCISE_TRIES; tries++) {
-    const text = exerciseText(random);
-    const { graph, steps } = await buildFromNodeOne(new TextEncoder().encode(text));
-    if (screened(steps, graph)) {
-      return text;
-    }
-  }
-  throw new Error(`no exercise from seed ${seed}`);
-}
-
 // #new-exercise: a fresh graph from a new seed, run from node 1 with #predict ticked.
-export function newExercise(page) {
+function exerciseMaker(page) {
   const button = element('new-exercise');
-  const make = (seed) => {
+  // more: what else the run asks for, as a link's boxes.
+  return (seed, more = {}) => {
     button.disabled = true;
     button.setAttribute('aria-busy', 'true');
     exerciseFrom(seed).then((text) => {
       button.disabled = false;
       button.removeAttribute('aria-busy');
-      element('predict').checked = true;
-      runAsked(page, new TextEncoder().encode(text), { start: 1, seed });
+      page.runBytes(new TextEncoder().encode(text), { ...more, start: 1, seed, predict: true });
     });
   };
-  button.addEventListener('click', () => make(crypto.getRandomValues(new Uint32Array(1))[0]));
-  page.makeExercise = make;
-  return {};
 }
 
-// #share: the link to this page with the run's graph, in #share-link and the clipboard;
+export function newExercise(page) {
+  const make = exerciseMaker(page);
+  element('new-exercise').addEventListener('click', () => make(crypto.getRandomValues(new Uint32Array(1))[0]));
+  // The runs whose start node was given.
+  const given = new WeakSet();
+  // The page opened with a link: once the page's own first run has started, the link's run replaces it.
+  const opened = readFragment(location.hash);
+  if (opened && !opened.problem) {
+    queueMicrotask(() => {
+      if (opened.bytes) {
+        page.runBytes(opened.bytes, opened);
+      } else {
+        make(opened.seed, { hide: opened.hide });
+      }
+    });
+  }
+  return {
+    update(state) {
+      const { run } = state;
+      const start = run.request.start;
+      if (start && run.status.waitsFor === 'start-node' && !given.has(run)) {
+        given.add(run);
+        page.giveStart(start);
+      }
+    },
+  };
+}
+
+// #share: the link to this page with the graph shown, in #share-link and the clipboard;
 // #share-note says why there is none, or what a link the page opened with could not do.
 export function shareLink(page) {
   const button = element('share');
@@ -118,19 +71,21 @@ export function shareLink(page) {
     }
   };
   button.addEventListener('click', () => {
-    const run = page.run();
-    if (run.bytes.length > LINK_LIMIT) {
+    const { state } = page;
+    const shown = shownOf(state);
+    if (shown.bytes.length > LINK_LIMIT) {
       field.value = '';
-      tell('too-big', () => words.asks.tooBig(run.bytes.length, LINK_LIMIT));
+      tell('too-big', () => words.asks.tooBig(shown.bytes.length, LINK_LIMIT));
       return;
     }
+    // A preview carries its graph alone: it has no start node, step or seed.
     const fragment = shareFragment({
-      bytes: run.bytes,
-      start: run.steps[0]?.start,
-      step: run.step,
-      hide: element('hide-answer').checked,
-      predict: element('predict').checked,
-      seed: body.dataset.seed,
+      bytes: shown.bytes,
+      start: shown.steps[0]?.start,
+      step: shown.step,
+      hide: state.modes.hide,
+      predict: state.modes.predict,
+      seed: shown.preview ? undefined : (state.run.request.seed ?? undefined),
     });
     field.value = `${location.href.split('#')[0]}#${fragment}`;
     field.select();
@@ -140,35 +95,22 @@ export function shareLink(page) {
       () => {},
     );
   });
-  // The page opened with a link: once the page's own first run has started, the link's run replaces it.
   const opened = readFragment(location.hash);
   if (opened?.problem) {
     tell(opened.problem, () => words.asks[opened.problem]);
-  } else if (opened) {
-    element('hide-answer').checked = opened.hide;
-    element('predict').checked = opened.predict;
-    queueMicrotask(() => {
-      if (opened.bytes) {
-        runAsked(page, opened.bytes, opened);
-      } else {
-        page.makeExercise(opened.seed);
-      }
-    });
   }
-  const enable = (run) => {
-    button.disabled = !run.bytes;
-  };
   return {
-    reset(run) {
-      field.value = '';
-      if (note.dataset.reason !== 'foreign' && note.dataset.reason !== 'damaged') {
-        tell(null, null);
+    update(state, changed) {
+      if (changed.has('run')) {
+        field.value = '';
+        if (note.dataset.reason !== 'foreign' && note.dataset.reason !== 'damaged') {
+          tell(null, null);
+        }
       }
-      enable(run);
-    },
-    show: enable,
-    language() {
-      note.textContent = said ? said() : '';
+      if (changed.has('language')) {
+        note.textContent = said ? said() : '';
+      }
+      button.disabled = !shownOf(state).bytes;
     },
   };
 }
