@@ -1,14 +1,14 @@
 // Crossings of the page's picture: the mean number of crossing link pairs over
 // random graphs of 5 to 19 nodes, with the nodes on the circle in the plain
 // order 1..n, as the page drew them before, and in the order the page chooses
-// (web/layout.js's circleOrder). Prints the figures; asserts nothing.
+// (web/model/layout.js's circleOrder). Prints the figures; asserts nothing.
 //
 // Model: G(n, p) with p = 0.3, 200 graphs for each n from 5 to 19, from a
 // seeded generator (tests/random_graphs.mjs) with seed 16.
 // Then, for graphs that a circle holds without crossings (tests/random_graphs.mjs, seed 17,
 // 200 for each n), the share that the page draws without crossings beyond the 8 nodes up to
 // which it tries every order. Run: node bench/web_layout_crossings.mjs
-import { circleCrossings, circleOrder, slotsOf } from '../web/layout.js';
+import { circleCrossings, circleOrder, slotsOf } from '../web/model/layout.js';
 import { outerplanarLinks, seededRandom } from '../tests/random_graphs.mjs';
 
 const random = seededRandom(16);

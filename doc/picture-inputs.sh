@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
-page) inputs=(web/*.html web/*.css web/*.js web/*.mjs) ;;
+page) inputs=(web/*.html web/*.css web/*.js web/*/*.js web/*.mjs) ;;
 graph) inputs=(doc/example.dot doc/render.sh) ;;
 *)
   echo "usage: doc/picture-inputs.sh page|graph" >&2

@@ -1,5 +1,5 @@
 // The program's WebAssembly build (ARBMINIM_SITE's arbminim.js), run in node through
-// web/program.js as the page runs it: arbminim.txt holding the bytes, a start node
+// web/program/program.js as the page runs it: arbminim.txt holding the bytes, a start node
 // typed at the prompt. What it gives is the program's own: the text it printed, the
 // graph it accepted and the steps of its build, for the page's modules to be read against.
 import { readFileSync } from 'node:fs';
@@ -11,7 +11,7 @@ if (!process.env.ARBMINIM_SITE) {
 }
 const require = createRequire(import.meta.url);
 globalThis.createArbminim ??= require(path.resolve(process.env.ARBMINIM_SITE, 'arbminim.js'));
-const { readGraph, replaySteps, startProgram } = await import('../web/program.js');
+const { readGraph, replaySteps, startProgram } = await import('../web/program/program.js');
 
 // An example's bytes, from examples/.
 export function example(name) {

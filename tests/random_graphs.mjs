@@ -1,8 +1,8 @@
 // Random graphs from a seed, so that a graph a test or a benchmark made can be made
 // again: numbers in [0, 1) (mulberry32), and graphs that a circle holds without crossings.
-import { chordsCross } from '../web/layout.js';
+import { chordsCross } from '../web/model/layout.js';
 
-export { seededRandom } from '../web/exercise.js';
+export { seededRandom } from '../web/model/exercise.js';
 
 // The links [x, y] of a random graph of n nodes that a circle holds without crossings: the
 // nodes shuffled round a polygon, its sides and random chords that cross no chord taken

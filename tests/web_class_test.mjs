@@ -13,6 +13,7 @@ import {
   assertCleanAndClose, control, openPage, runWithGraph, savingTo, screen, screenTextMatching, startBrowser, stopBrowser, typeLine,
   waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
+import { readFragment } from '../web/model/share_link.js';
 
 let folder;
 before(async () => {
@@ -313,6 +314,59 @@ describe('the files the page saves', () => {
     assert.deepEqual(colours.png, colours.drawn);
     await assertCleanAndClose(page);
   });
+
+  // While the box holds another graph than the run's, the drawing is the box's preview: the
+  // picture, the file and the link are all of that graph, with no tree, step or seed.
+  const EDITED = '3 2\n1 2 5\n2 3 7\n';
+  const shownCases = [
+    {
+      name: 'a run with no arbminim.txt, then the box ticked back on',
+      text: EXAMPLE,
+      nodes: 4,
+      async act(page) {
+        await waitForPrompt(page);
+        await page.click('#no-file');
+        await page.click('#run');
+        await waitUntil(page, 'no run without a file', () => document.body.dataset.messages.includes('error!!'));
+        await page.click('#no-file');
+      },
+    },
+    {
+      name: 'the box edited after a run',
+      text: EDITED,
+      nodes: 3,
+      async act(page) {
+        await waitForPrompt(page);
+        await buildFrom(page, EXAMPLE, 1);
+        await page.focus('#arbminim-txt');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('A');
+        await page.keyboard.up('Control');
+        await page.keyboard.type(EDITED);
+      },
+    },
+  ];
+  for (const { name, text, nodes, act } of shownCases) {
+    test(`${name}: the picture, the file and the link are the preview's graph`, async () => {
+      const page = await openPage();
+      const save = await savingTo(page, mkdtempSync(path.join(folder, 'shown-')));
+      await act(page);
+      await waitUntil(page, 'no preview of the box drawn', (n) => document.body.dataset.stale !== undefined &&
+        document.querySelectorAll('#picture [data-node]').length === n, nodes);
+      assert.deepEqual(await page.$$eval('#export-files button', (buttons) => buttons.filter((b) => !b.disabled).map((b) => b.id)),
+        ['export-svg', 'export-png', 'export-graph'], 'a preview has no steps');
+      const svg = (await save('#export-svg', 'arbminim-graph.svg')).toString();
+      assert.equal(svg.match(/data-node="/g).length, nodes);
+      assert.doesNotMatch(svg, /data-tree/, 'a preview has no tree');
+      assert.equal((await save('#export-graph', 'arbminim.txt')).toString(), text);
+      await page.click('#share');
+      await waitUntil(page, 'no link made', () => document.getElementById('share-link').value !== '');
+      const link = readFragment(new URL(await page.$eval('#share-link', (field) => field.value)).hash);
+      assert.deepEqual({ ...link, bytes: new TextDecoder().decode(link.bytes) },
+        { bytes: text, start: null, step: 0, hide: false, predict: false, seed: null });
+      await assertCleanAndClose(page);
+    });
+  }
 
   test('each export button is disabled while it has nothing to give', async () => {
     const page = await openPage();

@@ -1,10 +1,10 @@
-// Fresh exercises (web/exercise.js), imported as they are: the graphs made from a seed,
+// Fresh exercises (web/model/exercise.js), imported as they are: the graphs made from a seed,
 // each run by the program's own build from node 1 (tests/program_in_node.mjs), as the
 // page's New exercise runs them, and the screen that keeps the ones a class should see.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { exerciseText, screened, seededRandom } from '../web/exercise.js';
+import { exerciseText, screened, seededRandom } from '../web/model/exercise.js';
 import { runProgram } from './program_in_node.mjs';
 
 // The page's bound on the graphs tried for one seed.

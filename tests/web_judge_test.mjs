@@ -1,11 +1,11 @@
-// The page's judge (web/judge.js), imported as it is: a guess of the next node to join
+// The page's judge (web/model/judge.js), imported as it is: a guess of the next node to join
 // and "Check my work", against the steps and graph of the program's own build
 // (tests/program_in_node.mjs), from node 1 of the examples.
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 
-import { asksAt, checkWork, judgeGuess } from '../web/judge.js';
-import { useLanguage } from '../web/words.js';
+import { asksAt, checkWork, judgeGuess } from '../web/model/judge.js';
+import { useLanguage } from '../web/words/words.js';
 import { example, runProgram } from './program_in_node.mjs';
 
 // Steps of the example from node 1: 0 seed, then for each pass a select and a join

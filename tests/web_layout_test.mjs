@@ -1,9 +1,9 @@
-// The drawing's layout (web/layout.js), imported as it is: the order of the nodes on
+// The drawing's layout (web/model/layout.js), imported as it is: the order of the nodes on
 // the circle, over random graphs from a seed (tests/random_graphs.mjs).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { NODE_RADIUS, arrange, circleCrossings, circleOrder, labelBoxes, slotsOf } from '../web/layout.js';
+import { NODE_RADIUS, arrange, circleCrossings, circleOrder, labelBoxes, slotsOf } from '../web/model/layout.js';
 import { outerplanarLinks, seededRandom } from './random_graphs.mjs';
 
 test('graphs that a circle holds without crossings are ordered without crossings, up to 8 nodes', () => {

@@ -1,12 +1,12 @@
-// How the program read a file (web/reading.js, the program's loader in one instance) and
-// the warnings the page makes of its log (warningsOf in web/read_log.js), imported as they
+// How the program read a file (web/program/file_reading.js, the program's loader in one instance) and
+// the warnings the page makes of its log (warningsOf in web/model/read_warnings.js), imported as they
 // are: numbers written in another base, with their signs, and the reading against a run's.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { warningsOf } from '../web/read_log.js';
-import { readFile } from '../web/reading.js';
-import { useLanguage } from '../web/words.js';
+import { warningsOf } from '../web/model/read_warnings.js';
+import { readFile } from '../web/program/file_reading.js';
+import { useLanguage } from '../web/words/words.js';
 import { example, runProgram } from './program_in_node.mjs';
 
 const encoded = (text) => new TextEncoder().encode(text);

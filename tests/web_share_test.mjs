@@ -1,9 +1,9 @@
-// The share link's fragment (web/share.js), imported as it is: what a link carries
+// The share link's fragment (web/model/share_link.js), imported as it is: what a link carries
 // comes back as it went, and a link cut short, changed or not this page's is told apart.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { LINK_LIMIT, readFragment, shareFragment } from '../web/share.js';
+import { LINK_LIMIT, readFragment, shareFragment } from '../web/model/share_link.js';
 import { example } from './program_in_node.mjs';
 
 const EXAMPLE = example('arbminim.txt');

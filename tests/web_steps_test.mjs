@@ -1,11 +1,11 @@
-// The steps as data (web/steps.js), imported as they are: what the picture draws, the
+// The steps as data (web/model/steps.js), imported as they are: what the picture draws, the
 // sentence, the table's cells, the changed nodes, the Markdown and the check against the
 // printed result, read from the program's own build (tests/program_in_node.mjs).
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { changedNodes, rowCells, stepSentence, stepView, stepsMarkdown, stepsMatchPrinted } from '../web/steps.js';
-import { useLanguage } from '../web/words.js';
+import { changedNodes, rowCells, stepSentence, stepView, stepsMarkdown, stepsMatchPrinted } from '../web/model/steps.js';
+import { useLanguage } from '../web/words/words.js';
 import { example, runProgram } from './program_in_node.mjs';
 
 const builds = {

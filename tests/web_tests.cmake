@@ -10,7 +10,7 @@ foreach(page_test IN ITEMS web_page web_input web_access web_class web_memory re
 endforeach()
 # The page's modules that need no browser, imported as they are, read against the
 # program's own build run in node (program_in_node.mjs, from the site's arbminim.js).
-set(module_tests web_layout web_judge web_steps web_share web_exercise web_reading)
+set(module_tests web_layout web_judge web_steps web_share web_exercise web_reading web_words)
 list(TRANSFORM module_tests PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
 list(TRANSFORM module_tests APPEND "_test.mjs")
 add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test ${module_tests})
@@ -36,7 +36,7 @@ add_test(NAME web_lint COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_mo
 set_tests_properties(web_lint PROPERTIES LABELS lint)
 # Prettier's check of the page's modules and build script, at the version the lock file holds (.prettierrc.json).
 add_test(NAME web_format COMMAND "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}/node_modules/prettier/bin/prettier.cjs" --check
-                                 "web/*.js" "web/*.mjs" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+                                 "web/**/*.js" "web/*.mjs" WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
 set_tests_properties(web_format PROPERTIES LABELS format)
 # The release and page workflows for the public forge, against its schema (@action-validator/cli).
 add_test(NAME workflows COMMAND "${PROJECT_SOURCE_DIR}/tests/checks/workflows.sh" "${ARBMINIM_NODE}" "${PROJECT_SOURCE_DIR}")

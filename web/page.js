@@ -1,39 +1,41 @@
 // The page: runs the program in a fresh instance for each run, with arbminim.txt
-// taken from the text area, a loaded file or an example, says in its status what
-// the program waits for, and shows the run through its views: the drawing and its
-// table of links when the program asks for the start node, and once the result is
-// printed the build step by step, with its exports. A view is an object made once
-// by a function of VIEWS, given the page, with any of reset(run) on a new run,
-// show(run) when the run's graph or step is to be shown, and language() after a
-// change of language; built(run) once the steps are replayed, before they are first
-// shown (it may choose the step), and pick(run, node) for a node clicked in the
-// drawing while no start node is asked for. The page's words come in English and Romanian; the program's
+// taken from the text area, a loaded file or an example, and keeps the state's run,
+// step and language (model/state.js), which every view of VIEWS reads. A view is made
+// once, given the page, and has update(state, changed), in which it changes its own
+// elements only. The page's words come in English and Romanian (words/); the program's
 // dialogue is the same in both.
 import EXAMPLES from 'examples';
 
-import { hiddenAnswer, predictJoins, workCheck } from './ask_views.js';
-import { drawing, linksTable } from './drawing_views.js';
-import { exports } from './export_view.js';
-import { handouts } from './handout_view.js';
-import { arrange } from './layout.js';
-import { LineDiscipline } from './line_discipline.js';
-import { Picture } from './picture.js';
-import { present } from './present_view.js';
-import { preview } from './preview.js';
-import { readGraph, replaySteps, startProgram } from './program.js';
-import { readLog } from './read_log.js';
-import { askedRun, newExercise, shareLink } from './share_views.js';
-import { source } from './source_view.js';
-import { stepBar, sentence, stepTable, trace } from './step_views.js';
-import { stepsMatchPrinted } from './steps.js';
-import { MESSAGES, useLanguage, words } from './words.js';
+import { keepPlaces, movedPlaces, placesOf } from './model/places.js';
+import { createState } from './model/state.js';
+import { stepsMatchPrinted } from './model/steps.js';
+import { readFile } from './program/file_reading.js';
+import { LineDiscipline } from './program/line_discipline.js';
+import { readGraph, replaySteps, startProgram } from './program/program.js';
+import { hiddenAnswer, predictJoins, workCheck } from './views/asks.js';
+import { drawing, linksTable } from './views/drawing.js';
+import { exports } from './views/exports.js';
+import { fixedTexts } from './views/fixed_texts.js';
+import { handouts } from './views/handouts.js';
+import { hooks } from './views/hooks.js';
+import { Picture } from './views/picture.js';
+import { present } from './views/present.js';
+import { preview } from './views/preview.js';
+import { readingView } from './views/reading_view.js';
+import { newExercise, shareLink } from './views/sharing.js';
+import { source } from './views/source.js';
+import { messageKey, status } from './views/status.js';
+import { sentence, stepBar, stepTable, trace } from './views/step_views.js';
+import { MESSAGES } from './words/messages.js';
+import { useLanguage, words } from './words/words.js';
 
-// The views that ask come first: they choose the step, and whether the drawing takes a guess.
 const VIEWS = [
+  fixedTexts,
+  status,
+  messageKey,
   hiddenAnswer,
   predictJoins,
   workCheck,
-  askedRun,
   newExercise,
   shareLink,
   drawing,
@@ -46,191 +48,119 @@ const VIEWS = [
   source,
   present,
   handouts,
-  readLog,
+  readingView,
   preview,
+  hooks,
 ];
 
 const body = document.body;
 const element = (id) => document.getElementById(id);
 const textArea = element('arbminim-txt');
 const noFile = element('no-file');
-const status = element('status');
-const stale = element('stale');
 const languageChoice = element('language');
 const exampleMenu = element('example');
 
-let currentRun = null;
-
-const page = {
-  run: () => currentRun,
-  showStep,
-  show,
-  boxBytes,
-  picture: new Picture(element('picture'), {
-    // A node given at the prompt: its number and Enter, typed into the terminal.
-    pick: (node) => {
-      if (currentRun.reading && !currentRun.stale) {
-        term.focus();
-        term.input(`${node}\r`);
-      } else {
-        each('pick', currentRun, node);
-      }
-    },
-    moved: (node, point) => {
-      const run = currentRun.preview ?? currentRun;
-      const place = [...run.places.place];
-      place[node] = point;
-      run.places = { size: run.places.size, place };
-      keepPlaces(run.bytes, run.places);
-      show(currentRun);
-    },
-  }),
-  // Puts bytes in the text area, as a loaded file's, and runs them.
-  runBytes(bytes) {
-    loadedBytes = bytes;
-    textArea.value = new TextDecoder().decode(bytes);
-    textArea.placeholder = '';
-    noFile.checked = false;
-    startRun();
-  },
-};
-const views = VIEWS.map((view) => view(page));
-
-function each(hook, run, ...more) {
-  for (const view of views) {
-    view[hook]?.(run, ...more);
-  }
-}
-
-// While the box is edited, the views show its preview in place of the run (preview.js).
-function show(run) {
-  const shown = run.preview ?? run;
-  if (shown.graph) {
-    each('show', shown);
-  }
-}
+const views = [];
+const { state, writer } = createState(views);
+const write = writer('page');
 
 // The cursor's line is reflowed too: the program's last line holds the tree, and a narrower
 // terminal would otherwise cut it.
 const term = new Terminal({ fontSize: 14, screenReaderMode: true, reflowCursorLine: true });
 window.term = term;
-page.term = term;
 const fit = new FitAddon.FitAddon();
 term.loadAddon(fit);
 // Tab and Shift+Tab move the focus out of the terminal, as on the rest of the page, even
 // while the program waits for any key; a tab in pasted text still reaches the line.
 term.attachCustomKeyEventHandler((event) => event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey);
 
-// The key to the program's messages, one entry for each, shown once the run has printed it.
-const messageKey = element('messages');
-for (const message of MESSAGES) {
-  const printed = document.createElement('dt');
-  printed.lang = 'ro';
-  printed.textContent = message.printed;
-  messageKey.append(printed, document.createElement('dd'));
-  for (const part of [printed, printed.nextSibling]) {
-    part.dataset.message = message.key;
-  }
-}
+// What the views may do beside reading the state: each a request that the page's own
+// state or controls carry out; `actions` holds those that a view offers the others.
+const page = {
+  state,
+  term,
+  writer,
+  actions: {},
+  // With no steps, the views show the graph alone.
+  showStep(index) {
+    write({ step: Math.max(0, Math.min(index, state.run.steps.length - 1)) });
+  },
+  // A start node given at the prompt: its number and Enter, typed into the terminal.
+  giveStart(node) {
+    if (state.run.status.waitsFor === 'start-node' && !state.stale) {
+      term.focus();
+      term.input(`${node}\r`);
+    }
+  },
+  boxBytes,
+  // Puts the cursor at the start of a line of the box, in view.
+  goToLine(line, lineHeight) {
+    const lines = textArea.value.split('\n');
+    const at = lines.slice(0, line - 1).reduce((sum, text) => sum + text.length + 1, 0);
+    textArea.focus();
+    textArea.setSelectionRange(at, at);
+    textArea.scrollTop = Math.max(0, (line - 1) * lineHeight - textArea.clientHeight / 2);
+  },
+  // Puts bytes in the text area, as a loaded file's, and runs them as request asks
+  // ({ start, step, seed, hide, predict }, each may be absent).
+  runBytes(bytes, request = {}) {
+    loadedBytes = bytes;
+    textArea.value = new TextDecoder().decode(bytes);
+    textArea.placeholder = '';
+    noFile.checked = false;
+    startRun(request);
+  },
+  picture: new Picture(element('picture'), {
+    // A node clicked: the start node at the prompt, else a guess while one is asked for.
+    pick: (node) => {
+      if (state.run.status.waitsFor === 'start-node' && !state.stale) {
+        page.giveStart(node);
+      } else {
+        page.actions.guess?.(node);
+      }
+    },
+    moved: (node, point) => {
+      if (state.preview) {
+        page.actions.movePreviewNode(node, point);
+      } else {
+        state.run.places = movedPlaces(state.run.places, node, point);
+        keepPlaces(state.run.bytes, state.run.places);
+        write({}, ['places']);
+      }
+    },
+  }),
+};
+views.push(...VIEWS.map((view) => view(page)));
 
-// Shows the key to each of the program's messages it has printed so far.
 // Only the output since the last look is searched, from far enough back to find a
 // message that it cuts: a pasted stream of wrong answers prints thousands of messages.
 const LONGEST_MESSAGE = Math.max(...MESSAGES.map((message) => message.printed.length));
-function showMessages(run) {
+function findMessages(run) {
   const from = Math.max(0, run.searched - LONGEST_MESSAGE);
   const printed = new TextDecoder().decode(Uint8Array.from(run.printed.slice(from)));
   run.searched = run.printed.length;
-  run.messages = MESSAGES.filter((message) => run.messages.includes(message) || printed.includes(message.printed));
-  body.dataset.messages = run.messages.map((message) => message.key).join(',');
-  for (const part of messageKey.children) {
-    part.classList.toggle(
-      'shown',
-      run.messages.some((message) => message.key === part.dataset.message),
-    );
+  const found = MESSAGES.filter((message) => run.messages.includes(message) || printed.includes(message.printed));
+  if (found.length !== run.messages.length) {
+    run.messages = found;
+    write({}, ['messages']);
   }
 }
 
-// The status says what the program waits for, from its own calls: waitsFor is
-// 'start-node', 'key' or absent; text is a word's name or a function that gives the words.
-function setStatus(run, text, waitsFor) {
-  if (currentRun !== run) {
+// The status says what the program waits for, from its own calls: say is 'starting',
+// 'running', 'prompt', 'key' or 'ended'; waitsFor 'start-node', 'key' or null.
+function setStatus(run, say, waitsFor = null) {
+  if (state.run !== run) {
     return;
   }
-  run.status = [text, waitsFor];
-  // Set only when it changes, so that a screen reader does not hear the same words again.
-  const said = typeof text === 'function' ? text() : words[text];
-  if (status.textContent !== said) {
-    status.textContent = said;
-  }
-  if (waitsFor) {
-    body.dataset.waitsFor = waitsFor;
-  } else {
-    delete body.dataset.waitsFor;
-  }
+  run.status = { say, waitsFor };
+  write({}, ['status']);
 }
-
-// The fixed texts, in English as the HTML has them.
-const fixedTexts = document.querySelectorAll('[data-word]');
-const englishHtml = Object.fromEntries([...fixedTexts].map((part) => [part.dataset.word, part.innerHTML]));
 
 function setLanguage(language) {
   useLanguage(language);
   document.documentElement.lang = language;
   languageChoice.value = language;
-  for (const part of fixedTexts) {
-    part.innerHTML = (words.html ?? englishHtml)[part.dataset.word];
-  }
-  MESSAGES.forEach((message, i) => {
-    messageKey.children[2 * i + 1].textContent = message[language];
-  });
-  element('terminal-box').setAttribute('aria-label', words.terminal);
-  stale.textContent = words.stale;
-  each('language');
-  const run = currentRun;
-  if (run) {
-    setStatus(run, ...run.status);
-    show(run);
-  }
-}
-
-// With no steps, the views show the graph alone.
-function showStep(index) {
-  const run = currentRun;
-  run.step = Math.max(0, Math.min(index, run.steps.length - 1));
-  show(run);
-}
-
-// The places of the nodes of the last few graphs drawn, by their bytes, so that a dragged
-// node stays where it was put: the latest last, each key a hash of the bytes.
-const KEPT_PLACES = 8;
-const placesByBytes = new Map();
-
-function bytesKey(bytes) {
-  let a = 0x811c9dc5;
-  let b = 0x9e3779b9;
-  for (const byte of bytes) {
-    a = Math.imul(a ^ byte, 0x01000193);
-    b = Math.imul(b ^ byte, 0x5bd1e995) ^ (b >>> 15);
-  }
-  return `${bytes.length} ${a >>> 0} ${b >>> 0}`;
-}
-
-function keepPlaces(bytes, places) {
-  const key = bytesKey(bytes);
-  placesByBytes.delete(key);
-  placesByBytes.set(key, places);
-  if (placesByBytes.size > KEPT_PLACES) {
-    placesByBytes.delete(placesByBytes.keys().next().value);
-  }
-}
-
-function placesOf(graph, bytes) {
-  const places = (bytes && placesByBytes.get(bytesKey(bytes))) || arrange(graph);
-  if (bytes) {
-    keepPlaces(bytes, places);
-  }
-  return places;
+  write({ language });
 }
 
 // A loaded file's bytes, as they are, until the text area is edited.
@@ -266,64 +196,82 @@ textArea.addEventListener('paste', (event) => {
 // being read when a later choice comes is not run.
 let choices = 0;
 
-// The program has printed its result: its build, replayed step by step, ending at the last step.
+// The step shown first: the one a link asks for, else the start while the answer is to be hidden, else the last.
+function firstStep(run) {
+  const asked = run.request.step;
+  if (asked !== undefined && asked !== null) {
+    return Math.min(asked, run.steps.length - 1);
+  }
+  return state.modes.hide || state.modes.predict ? 0 : run.steps.length - 1;
+}
+
+// The program has printed its result: its build, replayed step by step.
 function showBuild(run, program) {
-  run.reading = false;
   run.asking = false;
   run.steps = replaySteps(program, run.graph);
   if (run.steps.length > 0) {
     run.matches = stepsMatchPrinted(run.steps, new TextDecoder().decode(Uint8Array.from(run.printed)));
-    body.dataset.stepCheck = run.matches ? 'agrees' : 'differs';
-    run.step = run.steps.length - 1;
-    each('built', run);
+    write({ step: firstStep(run) }, ['steps']);
+  } else {
+    write({}, ['steps']);
   }
-  show(run);
 }
 
-function startRun() {
+// A run's file is read once the run first shows its graph, so that the two readings of a
+// big file do not both come before the prompt.
+function readRunFile(run) {
+  if (run.fileRead === undefined) {
+    run.fileRead = null;
+    readFile(run.bytes).then((reading) => {
+      run.fileRead = reading;
+      if (state.run === run) {
+        write({}, ['fileRead']);
+      }
+    });
+  }
+}
+
+function startRun(request = {}) {
   choices++;
   // Before anything that lays the page out, the focus included.
   if (!loadedBytes && textArea.value.length > SHOWN_BYTES) {
     keepOutOfTextArea(new TextEncoder().encode(textArea.value), words.typedText);
   }
-  currentRun?.line.dispose();
+  state.run?.line.dispose();
   const run = {
     bytes: boxBytes(),
+    request,
     steps: [],
-    step: 0,
+    matches: false,
     printed: [],
     searched: 0,
     messages: [],
     graph: null,
-    reading: false,
+    places: null,
+    fileRead: undefined,
+    // Whether the graph is drawn for the start node to be clicked.
     asking: false,
+    status: { say: 'starting', waitsFor: null },
+    ended: false,
+    exitStatus: null,
     line: new LineDiscipline(() => end(130)),
   };
-  currentRun = run;
   const end = (exitStatus) => {
-    if (currentRun !== run) {
+    if (state.run !== run) {
       return;
     }
     run.line.dispose();
-    run.reading = false;
     run.asking = false;
-    body.dataset.exitStatus = exitStatus;
-    body.dataset.state = 'ended';
-    setStatus(run, () => words.ended(exitStatus));
-    showMessages(run);
-    if (run.steps.length === 0) {
-      show(run);
-    }
+    run.ended = true;
+    run.exitStatus = exitStatus;
+    findMessages(run);
+    setStatus(run, 'ended');
+    write({}, ['ended']);
   };
   term.reset();
   term.loadAddon(run.line);
-  stale.hidden = true;
-  delete body.dataset.stepCheck;
-  each('reset', run);
-  delete body.dataset.exitStatus;
-  body.dataset.state = 'running';
-  setStatus(run, 'starting');
-  showMessages(run);
+  write({ run, step: 0 });
+  findMessages(run);
   term.focus();
   const tables = (program) => {
     if (!run.graph) {
@@ -341,17 +289,16 @@ function startRun() {
     // The only reads are of the start node: the graph is drawn with no tree while they wait.
     read: (program, capacity, deliver) => {
       tables(program);
-      run.reading = true;
-      showMessages(run);
-      setStatus(run, () => words.prompt(run.graph.nodeCount), 'start-node');
+      findMessages(run);
+      setStatus(run, 'prompt', 'start-node');
       // Drawn once, when the start node is first asked for: a click on a node
       // gives it while a read waits, however many times the prompt comes again.
       if (!run.asking) {
         run.asking = true;
-        show(run);
+        write({}, ['graph']);
+        readRunFile(run);
       }
       run.line.read(capacity, (bytes) => {
-        run.reading = false;
         setStatus(run, 'running');
         deliver(bytes);
       });
@@ -359,7 +306,8 @@ function startRun() {
     awaitKey: (program, done) => {
       tables(program);
       showBuild(run, program);
-      showMessages(run);
+      readRunFile(run);
+      findMessages(run);
       setStatus(run, 'key', 'key');
       run.line.awaitKey(() => {
         setStatus(run, 'running');
@@ -367,7 +315,7 @@ function startRun() {
       });
     },
   };
-  startProgram(run.bytes, io, () => currentRun !== run).then(end);
+  startProgram(run.bytes, io, () => state.run !== run).then(end);
 }
 
 function loadFile(file) {
@@ -388,7 +336,7 @@ function loadFile(file) {
   });
 }
 
-element('run').addEventListener('click', startRun);
+element('run').addEventListener('click', () => startRun());
 element('file').addEventListener('change', (event) => {
   if (event.target.files.length > 0) {
     loadFile(event.target.files[0]);
@@ -445,10 +393,10 @@ exampleMenu.addEventListener('change', () => {
 });
 
 languageChoice.addEventListener('change', () => setLanguage(languageChoice.value));
-setLanguage(navigator.language.toLowerCase().startsWith('ro') ? 'ro' : 'en');
 // The first run starts before the terminal is put in the page, so that the program's
 // WebAssembly compiles while the terminal is laid out; the program writes nothing before that.
 startRun();
+setLanguage(navigator.language.toLowerCase().startsWith('ro') ? 'ro' : 'en');
 term.open(element('terminal'));
 fit.fit();
 new ResizeObserver(() => fit.fit()).observe(element('terminal'));

@@ -1,11 +1,10 @@
-// #present: the page for a hall, in body's data-present. The drawing, the table and the
+// #present: the page for a hall, the state's present. The drawing, the table and the
 // step's sentence share the screen's width, the terminal shows its last lines, and the rest
 // is put away until the mode is left. While the focus is outside the terminal the keys a
 // presentation clicker sends move through the steps, and B or . blanks the screen
-// (body's data-blank) until pressed again; Escape leaves the mode.
-import { words } from './words.js';
+// until pressed again; Escape leaves the mode.
+import { shownOf } from '../model/state.js';
 
-const body = document.body;
 const MOVES = {
   PageDown: 'step-forward',
   ' ': 'step-forward',
@@ -16,25 +15,20 @@ const MOVES = {
 const BLANKING = ['b', 'B', '.'];
 
 export function present(page) {
+  const write = page.writer('present');
   const button = document.getElementById('present');
   let scrolled = null;
-  const presenting = () => body.dataset.present === '1';
-  // Enabled once there are steps to show, and while on, so that the mode can always be left.
-  const enable = () => {
-    button.disabled = !presenting() && page.run().steps.length === 0;
-  };
+  const presenting = () => page.state.present.on;
+  // The mode is laid out once the state says so, before the page scrolls.
   const set = (on) => {
     if (on) {
       scrolled = [window.scrollX, window.scrollY];
-      body.dataset.present = '1';
+      write({ present: { on: true, blank: false } });
       window.scrollTo(0, 0);
     } else {
-      delete body.dataset.present;
-      delete body.dataset.blank;
+      write({ present: { on: false, blank: false } });
       window.scrollTo(...scrolled);
     }
-    button.setAttribute('aria-pressed', String(on));
-    enable();
   };
   button.addEventListener('click', () => set(!presenting()));
   // Taken before any control sees them, so that Space on a focused button steps and clicks nothing.
@@ -47,19 +41,15 @@ export function present(page) {
       if (document.activeElement?.closest('#terminal-box')) {
         return;
       }
-      const blank = body.dataset.blank === '1';
+      const blank = page.state.present.blank;
       if (BLANKING.includes(event.key)) {
-        if (blank) {
-          delete body.dataset.blank;
-        } else {
-          body.dataset.blank = '1';
-        }
+        write({ present: { on: true, blank: !blank } });
       } else if (event.key === 'Escape') {
         set(false);
       } else if (MOVES[event.key]) {
         // A blank screen hides the step: it stays as it is until the screen is shown again.
         if (!blank) {
-          document.getElementById(MOVES[event.key]).click();
+          page.actions.move(MOVES[event.key]);
         }
       } else {
         return;
@@ -70,11 +60,10 @@ export function present(page) {
     true,
   );
   return {
-    reset: enable,
-    show: enable,
-    language() {
-      button.textContent = words.presentButton;
-      button.title = words.presentTitle;
+    update(state) {
+      // Enabled once there are steps to show, and while on, so that the mode can always be left.
+      button.disabled = !state.present.on && shownOf(state).steps.length === 0;
+      button.setAttribute('aria-pressed', String(state.present.on));
     },
   };
 }

@@ -5,11 +5,12 @@
 // node's number stays, as the name of its row. So that the sheet does not answer itself,
 // each block there is drawn as the step before left the graph, and says what to do in
 // place of the step's sentence.
-import { drawingLabel } from './drawing_views.js';
+import { drawingLabel } from './drawing.js';
 import { Picture } from './picture.js';
-import { changedNodes, rowCells, stepSentence, stepView } from './steps.js';
-import { startTable } from './step_views.js';
-import { words } from './words.js';
+import { shownOf } from '../model/state.js';
+import { changedCells, rowCells, stepSentence, stepView } from '../model/steps.js';
+import { words } from '../words/words.js';
+import { startTable } from './tables.js';
 
 function passSheet(run, index, worksheet) {
   const step = run.steps[index];
@@ -37,13 +38,12 @@ function passSheet(run, index, worksheet) {
   });
   const table = document.createElement('table');
   const rows = startTable(table, words.tableCaption, words.headings);
-  const changed = changedNodes(run.steps, index);
+  const changed = changedCells(run.steps, index);
   for (let i = 1; i < step.rows.length; i++) {
-    const old = index > 0 ? rowCells(run.steps[index - 1].rows[i], i) : null;
     const tr = rows.insertRow();
     rowCells(step.rows[i], i).forEach((text, c) => {
       const cell = tr.insertCell();
-      if (worksheet && c > 0 && changed.has(i) && (!old || old[c] !== text)) {
+      if (worksheet && c > 0 && changed[i][c]) {
         cell.className = 'to-fill';
       } else {
         cell.textContent = text;
@@ -59,7 +59,7 @@ export function handouts(page) {
   const remove = () => document.getElementById('pass-sheets')?.remove();
   for (const [id, worksheet] of Object.entries(buttons)) {
     document.getElementById(id).addEventListener('click', () => {
-      const run = page.run();
+      const run = page.state.run;
       remove();
       const sheets = document.createElement('div');
       sheets.id = 'pass-sheets';
@@ -69,17 +69,11 @@ export function handouts(page) {
     });
   }
   window.addEventListener('afterprint', remove);
-  const enable = (run) => {
-    for (const id of Object.keys(buttons)) {
-      document.getElementById(id).disabled = run.steps.length === 0;
-    }
-  };
   return {
-    reset: enable,
-    show: enable,
-    language() {
-      document.getElementById('print-passes').textContent = words.printPassesButton;
-      document.getElementById('print-worksheet').textContent = words.printWorksheetButton;
+    update(state) {
+      for (const id of Object.keys(buttons)) {
+        document.getElementById(id).disabled = shownOf(state).steps.length === 0;
+      }
     },
   };
 }

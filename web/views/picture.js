@@ -4,7 +4,7 @@
 // with their cost shown only where it stands clear of every other link, label and
 // node (and always in the tooltip). The page's style sheet sets the colours, for
 // light and dark.
-import { LABEL_HEIGHT, NODE_RADIUS, boxAt, boxesMeet, labelBoxes } from './layout.js';
+import { LABEL_HEIGHT, NODE_RADIUS, boxAt, boxesMeet, labelBoxes } from '../model/layout.js';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
 

@@ -3,7 +3,7 @@
 // read against the program's tables at the steps program.js replays: the pick is
 // always the program's, and a cost is read from its table only to say why a guess is
 // not that pick (as steps.js reads one to name a tie).
-import { words } from './words.js';
+import { words } from '../words/words.js';
 
 // The select step that follows step index, or null when none does.
 function nextSelect(steps, index) {

@@ -3,7 +3,8 @@
 // shown ran marked by data-current and named in #source-now.
 import TREE_SOURCE from 'tree-source';
 
-import { words } from './words.js';
+import { shownChanged, shownOf } from '../model/state.js';
+import { words } from '../words/words.js';
 
 // The functions each kind of step runs, in the order the program calls them.
 const RAN = { seed: ['seed_tree'], select: ['select_nearest'], join: ['join_tree', 'update_nearest'] };
@@ -25,22 +26,18 @@ export function source() {
     section.append(lines);
     code.set(name, lines);
   }
-  let ran = [];
   const mark = (names) => {
-    ran = names;
     for (const [name, lines] of code) {
       lines.toggleAttribute('data-current', names.includes(name));
     }
     now.textContent = names.length > 0 ? words.codeRan(names) : '';
   };
   return {
-    reset: () => mark([]),
-    show(run) {
-      mark(run.steps.length > 0 ? RAN[run.steps[run.step].kind] : []);
-    },
-    language() {
-      document.getElementById('source-heading').textContent = words.codeHeading;
-      mark(ran);
+    update(state, changed) {
+      const shown = shownOf(state);
+      if (changed.has('run') || (shown.graph && shownChanged(changed))) {
+        mark(shown.steps.length > 0 ? RAN[shown.steps[shown.step].kind] : []);
+      }
     },
   };
 }

@@ -2,7 +2,8 @@
 // draws of a step, the sentence that tells it, the table's cells and the Markdown
 // text of all the steps, from the program's tables (program.js reads them). Nothing
 // here picks a node or compares costs to pick one: each pick is the program's.
-import { words } from './words.js';
+import { RESULT } from '../words/messages.js';
+import { words } from '../words/words.js';
 
 function linkKey(x, y) {
   return x < y ? `${x}-${y}` : `${y}-${x}`;
@@ -26,7 +27,8 @@ export function changedNodes(steps, index) {
   return changed;
 }
 
-function outsideNodes(step) {
+// The nodes outside the tree at a step.
+export function outsideNodes(step) {
   return step.rows.flatMap((row, i) => (row && row.nearest !== 0 ? [i] : []));
 }
 
@@ -85,6 +87,19 @@ export function stepSentence(steps, index, graph) {
   return parts.join(' ');
 }
 
+// For each node (from 1), which of its row's cells the step changed: a changed entry's
+// cells whose text differs from the step before; at the seed, every cell.
+export function changedCells(steps, index) {
+  const changed = changedNodes(steps, index);
+  return steps[index].rows.map((row, i) => {
+    if (!row) {
+      return null;
+    }
+    const old = index > 0 ? rowCells(steps[index - 1].rows[i], i) : null;
+    return rowCells(row, i).map((text, c) => changed.has(i) && (!old || old[c] !== text));
+  });
+}
+
 // The table's cells for a node at a step, as text.
 export function rowCells(row, i) {
   const inTree = row.nearest === 0;
@@ -122,7 +137,7 @@ export function stepsMarkdown(steps) {
 
 // Whether the last step ends with the cost and the parents of the result the program printed.
 export function stepsMatchPrinted(steps, printed) {
-  const found = /costul este (-?\d+)\narborele de cost minimal ((?:-?\d+ )*)$/.exec(printed);
+  const found = new RegExp(`${RESULT.cost}(-?\\d+)\\n${RESULT.tree}((?:-?\\d+ )*)$`).exec(printed);
   if (!found) {
     return false;
   }

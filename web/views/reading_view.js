@@ -1,78 +1,17 @@
-// How the program read arbminim.txt (see page.js for views): its record log as a
-// table of records, the warnings of what a student would not expect, cost_matrix as
-// the loader left it, the line numbers beside the text area with the lines the log
-// names marked, and the program's message in place of the drawing while a file is
-// rejected. All of it from reading.js, the program's own loader; a run's reading is
-// its bytes', a preview's (preview.js) the box's.
-import { readFile } from './reading.js';
-import { words } from './words.js';
+// How the program read arbminim.txt, the view of the reading of the graph shown: its
+// record log as a table of records, the warnings of what a student would not expect,
+// cost_matrix as the loader left it, and the line numbers beside the text area with
+// the lines the log names marked. All of it from program/file_reading.js, the
+// program's own loader; a run's reading is its bytes', a preview's the box's.
+import { warningsOf } from '../model/read_warnings.js';
+import { shownChanged, shownOf } from '../model/state.js';
+import { words } from '../words/words.js';
+import { cellsRow } from './tables.js';
 
 const element = (id) => document.getElementById(id);
 
-function cellsRow(parent, tag, texts) {
-  const row = parent.insertRow();
-  for (const text of texts) {
-    const cell = document.createElement(tag);
-    cell.textContent = text;
-    row.appendChild(cell);
-  }
-  return row;
-}
-
 // A number as read: its value, and the text it came from where that differs.
 const shownNumber = (number) => (number.text ? `${number.value} (${number.text})` : String(number.value));
-
-// The text at which the place after (record, field) starts: from the log, or where reading stopped.
-function nextText(log, record, field) {
-  const [k, f] = field + 1 < (record === 0 ? 2 : 3) ? [record, field + 1] : [record + 1, 0];
-  if (k === log.stopRecord && f === log.stopField) {
-    return [k, f, log.stopText];
-  }
-  const number = k === 0 ? log.counts.numbers[f] : log.records[k - 1]?.numbers[f];
-  return number ? [k, f, number.text || String(number.value)] : null;
-}
-
-// The warnings of a reading, in the order of the file: [{ kind, line, record, text }].
-export function warningsOf(log) {
-  const found = [];
-  const numbers = (record, line, list) => {
-    list.forEach((number, field) => {
-      if (number.notDecimal) {
-        const text = words.notDecimal(record, field, number.text, number.value, /^[+-]?0[xX]/.test(number.text));
-        found.push({ kind: 'not-decimal', line, record, text });
-      }
-      const next = number.split && nextText(log, record, field);
-      if (next) {
-        const text = words.split(record, field, number.value, number.endedBy, words.startOf(next[0], next[1]), next[2]);
-        found.push({ kind: 'split', line, record, text });
-      }
-    });
-  };
-  if (log.counts) {
-    numbers(0, log.counts.line, log.counts.numbers);
-  }
-  const n = log.counts?.numbers[0].value;
-  for (const { record, line, numbers: list, effect, replacedBy } of log.records) {
-    const [x, y, cost] = list.map((number) => number.value);
-    if (effect === 'outside') {
-      const nodes = [...new Set([x, y])].filter((node) => node < 1 || node > n);
-      found.push({ kind: effect, line, record, text: words.outside(record, nodes, n) });
-    } else if (effect === 'self') {
-      found.push({ kind: effect, line, record, text: words.self(record, x, cost) });
-    } else if (effect === 'replaced') {
-      const text = words.replaced(record, x, y, cost, replacedBy, log.records[replacedBy - 1]?.line);
-      found.push({ kind: effect, line, record, text });
-    } else if (cost === log.noLink) {
-      found.push({ kind: 'no-link', line, record, text: words.noLinkCost(record, x, y, cost) });
-    }
-    numbers(record, line, list);
-  }
-  if (log.stop === 'accepted' && log.stopLine > 0) {
-    const m = log.counts.numbers[1].value;
-    found.push({ kind: 'passed-over', line: log.stopLine, text: words.passedOver(m, log.stopLine, log.stopText) });
-  }
-  return found;
-}
 
 // The lines that the log names, each with its mark: the line where a rejection stopped
 // reading, the text passed over, a warned record's.
@@ -90,7 +29,7 @@ function markedLines(log, warnings) {
 // also shaded behind the text. The text area does not wrap its lines, so that each of its
 // lines is one of the gutter's. Only the numbers in view are written, as a text may be
 // of many megabytes until Run takes it out of the box.
-function lineGutter(textArea) {
+function lineGutter(page, textArea) {
   const gutter = element('txt-gutter');
   const numbers = document.createElement('div');
   const marked = document.createElement('div');
@@ -149,31 +88,20 @@ function lineGutter(textArea) {
     },
     // Puts the cursor at the start of a line of the box, in view.
     goTo(line) {
-      const lines = textArea.value.split('\n');
-      const at = lines.slice(0, line - 1).reduce((sum, text) => sum + text.length + 1, 0);
-      textArea.focus();
-      textArea.setSelectionRange(at, at);
-      textArea.scrollTop = Math.max(0, (line - 1) * lineHeight() - textArea.clientHeight / 2);
+      page.goToLine(line, lineHeight());
       follow();
     },
   };
 }
 
-// The panel #read-log, the gutter and the rejection's place; each view is given the run, or
-// the preview, whose reading it shows.
-export function readLog(page) {
+// The panel #read-log and the gutter.
+export function readingView(page) {
   const summary = element('read-summary');
   const warningList = element('read-warnings');
   const records = element('read-records');
   const matrix = element('cost-matrix');
   const note = element('cost-matrix-note');
-  const gutter = lineGutter(element('arbminim-txt'));
-  const rejection = document.createElement('p');
-  rejection.id = 'read-rejection';
-  rejection.lang = 'ro';
-  rejection.hidden = true;
-  element('picture').before(rejection);
-  let shown = null;
+  const gutter = lineGutter(page, element('arbminim-txt'));
 
   const goTo = (event) => {
     const line = event.target.closest('[data-line]')?.dataset.line;
@@ -226,7 +154,6 @@ export function readLog(page) {
 
     const warnings = warningsOf(log);
     warningList.textContent = '';
-    warningList.setAttribute('aria-label', words.warningsLabel);
     for (const warning of warnings) {
       const item = document.createElement('li');
       item.dataset.warning = warning.kind;
@@ -264,10 +191,6 @@ export function readLog(page) {
         row.cells[1].appendChild(lineButton(record.line, record.record === 1));
       }
     }
-
-    rejection.hidden = !rejected;
-    rejection.textContent = rejected ? log.message : '';
-    element('picture').hidden = rejected;
   }
 
   // cost_matrix for nodes 1..n, made once for a reading; at a join step the joined node's row is marked.
@@ -318,54 +241,34 @@ export function readLog(page) {
 
   // The log is made again only for another reading or language; a step changes the matrix's mark.
   let logOf = null;
-  function render(run) {
-    shown = run;
-    if (run.tooBig) {
+  function render(shown) {
+    if (shown.tooBig) {
       logOf = null;
       matrixOf = null;
-      for (const part of [warningList, records, matrix, note, rejection]) {
+      for (const part of [warningList, records, matrix, note]) {
         part.textContent = '';
       }
-      summary.textContent = words.previewTooBig(run.tooBig);
-      rejection.hidden = true;
-      element('picture').hidden = false;
+      summary.textContent = words.previewTooBig(shown.tooBig);
       gutter.mark(new Map());
       return;
     }
-    if (!run.fileRead) {
-      read(run);
+    if (!shown.reading) {
       return;
     }
-    if (logOf?.reading !== run.fileRead || logOf.words !== words) {
-      logOf = { reading: run.fileRead, words };
-      showLog(run.fileRead);
+    if (logOf?.reading !== shown.reading || logOf.words !== words) {
+      logOf = { reading: shown.reading, words };
+      showLog(shown.reading);
     }
-    showMatrix(run.fileRead, run.steps[run.step]);
-  }
-
-  // A run's file is read once the run first shows its graph, so that the two readings of a
-  // big file do not both come before the prompt.
-  function read(run) {
-    if (run.readStarted) {
-      return;
-    }
-    run.readStarted = true;
-    readFile(run.bytes).then((reading) => {
-      run.fileRead = reading;
-      if (page.run() === run && !run.preview) {
-        render(run);
-      }
-    });
+    showMatrix(shown.reading, shown.steps[shown.step]);
   }
 
   return {
-    reset() {
-      gutter.count();
-    },
-    show: render,
-    language() {
-      element('read-log-heading').textContent = words.readLog;
-      if (shown) {
+    update(state, changed) {
+      if (changed.has('run')) {
+        gutter.count();
+      }
+      const shown = state.run && shownOf(state);
+      if (shown?.graph && (shownChanged(changed) || changed.has('fileRead'))) {
         render(shown);
       }
     },

@@ -1,46 +1,17 @@
 // The views of the build's steps: the step bar with its counter and play, the
-// step's sentence, Prim's table at the step and the trace of the passes so far.
-// Each is a view of the page (page.js): reset() on a new run, show(run) for its
-// step, language() after a change of language.
-import { changedNodes, rowCells, stepSentence } from './steps.js';
-import { words } from './words.js';
+// step's sentence, Prim's table at the step and the trace of the passes so far. While
+// the box's preview is shown, which has no steps, each keeps the run's last step.
+import { shownChanged, shownOf } from '../model/state.js';
+import { changedCells, rowCells, stepSentence } from '../model/steps.js';
+import { words } from '../words/words.js';
+import { setCell, setData, startTable } from './tables.js';
 
-const body = document.body;
-
-// Empties a table and gives it its caption and a row of column headings; gives its body.
-export function startTable(table, caption, headings) {
-  table.textContent = '';
-  table.createCaption().textContent = caption;
-  const head = table.createTHead().insertRow();
-  for (const heading of headings) {
-    const cell = document.createElement('th');
-    cell.scope = 'col';
-    cell.textContent = heading;
-    head.appendChild(cell);
-  }
-  return table.createTBody();
+// The steps shown, or null when there are none to show.
+function shownSteps(state, changed) {
+  const shown = state.run && shownOf(state);
+  return shown?.graph && shown.steps.length > 0 && shownChanged(changed) ? shown : null;
 }
 
-// Sets an element's text, class and data, each only where it differs, so that a step
-// re-lays out only what it changed.
-function setCell(element, text, className) {
-  if (element.textContent !== text) {
-    element.textContent = text;
-  }
-  if (element.className !== className) {
-    element.className = className;
-  }
-}
-
-function setData(element, key, value) {
-  if (value === null) {
-    delete element.dataset[key];
-  } else if (element.dataset[key] !== String(value)) {
-    element.dataset[key] = value;
-  }
-}
-
-const STEP_HOOKS = ['step', 'steps', 'stepKind', 'selected'];
 const MOVES = {
   'step-first': () => 0,
   'step-back': (step) => step - 1,
@@ -48,10 +19,9 @@ const MOVES = {
   'step-last': () => Infinity,
 };
 const KEYS = { ArrowLeft: 'step-back', ArrowRight: 'step-forward', Home: 'step-first', End: 'step-last' };
-const TITLES = { 'step-first': 'first', 'step-back': 'back', 'step-forward': 'forward', 'step-last': 'last' };
 
 // The step bar: its buttons and keys move through the steps, Play shows them in turn at the
-// slider's speed; body's data-step, data-steps, data-step-kind and data-selected name the step.
+// slider's speed. Its move(id) is an action of the page, for the projector's keys.
 export function stepBar(page) {
   const bar = document.getElementById('steps');
   const playButton = document.getElementById('step-play');
@@ -60,18 +30,19 @@ export function stepBar(page) {
   const stop = () => {
     clearInterval(timer);
     timer = null;
-    playButton.textContent = words.play;
+    playButton.textContent = words.texts.play;
   };
   const play = () => {
-    const run = page.run();
-    if (run.step === run.steps.length - 1) {
+    const { state } = page;
+    const last = () => state.step === state.run.steps.length - 1;
+    if (last()) {
       page.showStep(0);
     }
     playButton.textContent = words.pause;
     timer = setInterval(
       () => {
-        page.showStep(run.step + 1);
-        if (run.step === run.steps.length - 1) {
+        page.showStep(state.step + 1);
+        if (last()) {
           stop();
         }
       },
@@ -80,8 +51,9 @@ export function stepBar(page) {
   };
   const move = (id) => {
     stop();
-    page.showStep(MOVES[id](page.run().step));
+    page.showStep(MOVES[id](page.state.step));
   };
+  page.actions.move = move;
   for (const id of Object.keys(MOVES)) {
     document.getElementById(id).addEventListener('click', () => move(id));
   }
@@ -89,7 +61,7 @@ export function stepBar(page) {
   playButton.addEventListener('click', () => {
     if (timer) {
       stop();
-    } else if (page.run().steps.length > 0) {
+    } else if (page.state.run.steps.length > 0) {
       play();
     }
   });
@@ -107,38 +79,19 @@ export function stepBar(page) {
     }
   });
   return {
-    reset() {
-      stop();
-      for (const key of STEP_HOOKS) {
-        delete body.dataset[key];
+    update(state, changed) {
+      if (changed.has('run')) {
+        stop();
+        bar.hidden = true;
       }
-      bar.hidden = true;
-    },
-    show(run) {
-      if (run.steps.length === 0) {
-        return;
+      if (changed.has('language')) {
+        playButton.textContent = timer ? words.pause : words.texts.play;
       }
-      const step = run.steps[run.step];
-      bar.hidden = false;
-      body.dataset.step = run.step;
-      body.dataset.steps = run.steps.length;
-      body.dataset.stepKind = step.kind;
-      if (step.kind === 'select') {
-        body.dataset.selected = step.selected;
-      } else {
-        delete body.dataset.selected;
+      const shown = shownSteps(state, changed);
+      if (shown) {
+        bar.hidden = false;
+        document.getElementById('step-count').textContent = words.stepOf(shown.step, shown.steps.length);
       }
-      document.getElementById('step-count').textContent = words.stepOf(run.step, run.steps.length);
-    },
-    language() {
-      for (const [id, word] of Object.entries(TITLES)) {
-        const button = document.getElementById(id);
-        button.title = words[word];
-        button.setAttribute('aria-label', words[word]);
-      }
-      bar.setAttribute('aria-label', words.steps);
-      document.getElementById('speed-label').textContent = words.speed;
-      playButton.textContent = timer ? words.pause : words.play;
     },
   };
 }
@@ -147,12 +100,13 @@ export function stepBar(page) {
 export function sentence() {
   const text = document.getElementById('step-text');
   return {
-    reset() {
-      text.textContent = '';
-    },
-    show(run) {
-      if (run.steps.length > 0) {
-        text.textContent = run.matches ? stepSentence(run.steps, run.step, run.graph) : words.mismatch;
+    update(state, changed) {
+      if (changed.has('run')) {
+        text.textContent = '';
+      }
+      const shown = shownSteps(state, changed);
+      if (shown) {
+        text.textContent = shown.matches ? stepSentence(shown.steps, shown.step, shown.graph) : words.mismatch;
       }
     },
   };
@@ -164,17 +118,17 @@ export function sentence() {
 export function stepTable() {
   const table = document.getElementById('prim-table');
   return {
-    reset() {
-      table.textContent = '';
-    },
-    show(run) {
-      if (run.steps.length === 0) {
+    update(state, changes) {
+      if (changes.has('run')) {
+        table.textContent = '';
+      }
+      const shown = shownSteps(state, changes);
+      if (!shown) {
         return;
       }
-      const { steps, step: index } = run;
+      const { steps, step: index } = shown;
       const step = steps[index];
-      const changed = changedNodes(steps, index);
-      const before = index > 0 ? steps[index - 1].rows : null;
+      const changedAt = changedCells(steps, index);
       if (table.rows.length !== step.rows.length) {
         const rows = startTable(table, '', words.headings);
         for (let i = 1; i < step.rows.length; i++) {
@@ -192,17 +146,15 @@ export function stepTable() {
         setData(tr, 'nearest', row.nearest);
         setData(tr, 'cost', row.cost === null ? '' : row.cost);
         setData(tr, 'parent', row.parent);
-        setData(tr, 'changed', changed.has(i) ? '' : null);
+        setData(tr, 'changed', changedAt[i].some(Boolean) ? '' : null);
         const rowClass = step.kind === 'select' && i === step.selected ? 'picked' : '';
         if (tr.className !== rowClass) {
           tr.className = rowClass;
         }
         const noLink = row.nearest !== 0 && row.cost === null;
         tr.title = noLink ? words.noLinkWhy : '';
-        const cells = rowCells(row, i);
-        const old = before ? rowCells(before[i], i) : null;
-        cells.forEach((text, c) => {
-          const mark = changed.has(i) && (!old || old[c] !== text) ? 'changed' : '';
+        rowCells(row, i).forEach((text, c) => {
+          const mark = changedAt[i][c] ? 'changed' : '';
           setCell(tr.cells[c], text, noLink && (c === 2 || c === 3) ? `${mark} no-link`.trim() : mark);
         });
       }
@@ -214,15 +166,16 @@ export function stepTable() {
 export function trace() {
   const list = document.getElementById('trace');
   return {
-    reset() {
-      list.textContent = '';
-    },
-    show(run) {
-      if (run.steps.length === 0) {
+    update(state, changed) {
+      if (changed.has('run')) {
+        list.textContent = '';
+      }
+      const shown = shownSteps(state, changed);
+      if (!shown) {
         return;
       }
       list.textContent = '';
-      for (const join of run.steps[run.step].joins) {
+      for (const join of shown.steps[shown.step].joins) {
         const item = document.createElement('li');
         item.dataset.node = join.node;
         item.dataset.via = join.via;

@@ -3,6 +3,7 @@
 // pick, an outside node re-pointed by a join away from a link it had, and an outside
 // node that keeps its tree node at an equal cost through the node that just joined.
 // The screen reads the program's own steps (program.js); it picks nothing.
+import { outsideNodes } from './steps.js';
 
 // Numbers in [0, 1) from a 32-bit seed (mulberry32).
 export function seededRandom(seed) {
@@ -43,10 +44,6 @@ export function exerciseText(random) {
   return `${n} ${links.size}\n${lines.join('\n')}\n`;
 }
 
-function outside(step) {
-  return step.rows.flatMap((row, i) => (row && row.nearest !== 0 ? [i] : []));
-}
-
 // Whether the steps of a build are an exercise: every node joined, and the three cases above.
 export function screened(steps, graph) {
   let tie = false;
@@ -55,11 +52,11 @@ export function screened(steps, graph) {
   steps.forEach((step, index) => {
     if (step.kind === 'select' && step.selected !== 0) {
       const cost = step.rows[step.selected].cost;
-      tie ||= outside(step).filter((i) => step.rows[i].cost === cost).length > 1;
+      tie ||= outsideNodes(step).filter((i) => step.rows[i].cost === cost).length > 1;
     } else if (step.kind === 'join') {
       const before = steps[index - 1].rows;
       const joined = step.joins.at(-1).node;
-      for (const i of outside(step)) {
+      for (const i of outsideNodes(step)) {
         const row = step.rows[i];
         repointed ||= row.nearest !== before[i].nearest && before[i].cost !== null;
         kept ||= row.nearest === before[i].nearest && row.cost !== null && graph.cost(i, joined) === row.cost;

@@ -1,0 +1,262 @@
+// The page's words in English: each key as in ro.js. The program's own lines are
+// Romanian in both languages (messages.js).
+
+const capital = (text) => text[0].toUpperCase() + text.slice(1);
+
+const nodesEn = (nodes) =>
+  nodes.length === 1 ? `node ${nodes[0]}` : `nodes ${nodes.slice(0, -1).join(', ')} and ${nodes.at(-1)}`;
+
+const ordinalEn = (n) => (n % 100 >= 11 && n % 100 <= 13 ? 'th' : (['th', 'st', 'nd', 'rd'][n % 10] ?? 'th'));
+
+const fieldEn = (record, field) =>
+  (record === 0 ? ['node count', 'edge count'] : ['first node', 'second node', 'cost'])[field];
+
+const placeEn = (record, field) =>
+  record === 0 ? `the ${fieldEn(0, field)}` : `record ${record}'s ${fieldEn(record, field)}`;
+
+const cutReasonEn = (cutBy) =>
+  cutBy === '.'
+    ? 'a decimal point ends a number'
+    : /[+-]/.test(cutBy)
+      ? 'a sign starts a new number'
+      : `after a leading 0 a number is octal, and ${cutBy} is no octal digit`;
+
+const en = {
+  lang: 'en',
+  // The page's fixed texts, each named by the elements that show it (data-word for the
+  // text, data-word-label for aria-label, data-word-title for the title).
+  texts: {
+    title: 'arbminim: minimum spanning tree',
+    intro: "Prim's minimum-cost spanning tree of a graph of up to 19 nodes, the very program, run in this page.",
+    language: 'Language',
+    terminal: "The program's terminal",
+    run: 'Run',
+    asks: 'Questions',
+    hideAnswer: 'Hide the answer',
+    predict: 'Predict each join',
+    showAnswer: 'Show the answer',
+    newExercise: 'New exercise',
+    question: 'Which node joins the tree next? Click or tap it in the drawing (or press Enter on it), or',
+    guessNone: 'No node can join',
+    checkLabel: 'Check my work: the nodes in the order they join (the start node left out), or each node’s parent',
+    check: 'Check',
+    share: 'Link to this graph',
+    shareLink: 'Link',
+    file: 'Load arbminim.txt from a file (or drop one on the page)',
+    example: 'or run an example:',
+    exampleChoose: 'choose one',
+    noFile: 'run with no arbminim.txt',
+    glossary: "The program's words",
+    termStart: 'the start node: type its number, then Enter',
+    termCost: 'the cost is: the total cost of the tree',
+    termTree: "the minimum-cost spanning tree: each node's parent in turn, 0 for the start node",
+    termExample: 'says node 2 hangs from 3, 3 from 1, 4 from 2',
+    readLog: 'How the program read arbminim.txt',
+    warnings: 'What the program read otherwise than it may seem',
+    steps: 'Steps',
+    first: 'First step',
+    back: 'Step back',
+    forward: 'Step forward',
+    last: 'Last step',
+    speed: 'Speed',
+    play: 'Play',
+    legend:
+      'Bold: the tree, with its costs and the pass (#) in which each link joined. Dashed: each outside ' +
+      "node's cheapest link into the tree. Thin: the other links (each cost is also in the table of links).",
+    legendStart: 'start node,',
+    legendOutside: 'outside the tree,',
+    legendUnreached: 'not reached,',
+    legendPicked: 'the node picked at this step and its link (red),',
+    legendChanged:
+      'the nodes whose entries a join changed (magenta). At the prompt, a click on a node gives it as the start ' +
+      'node; a node can be dragged.',
+    exportSvg: 'Picture as SVG',
+    exportPng: 'Picture as PNG',
+    exportSteps: 'Steps as Markdown',
+    exportGraph: 'The graph as arbminim.txt',
+    present: 'Present',
+    presentTitle:
+      'For a projector: Page Down, Space and → step on, Page Up and ← back; B or . blanks the screen; Esc leaves',
+    printPasses: 'Print the passes',
+    printWorksheet: 'Print a worksheet',
+    codeHeading: "The program's code, from src/tree.cpp",
+  },
+  // What each of the program's messages (messages.js) says.
+  messages: {
+    ok: 'arbminim.txt was read',
+    'error!!': 'there is no arbminim.txt: the graph is empty',
+    'graf respins': 'graph rejected: what is wrong, and on which line (records and lines are counted apart)',
+    'nod de inceput invalid': 'not a node of the graph: the valid ones follow',
+    'nu s-a primit': 'no valid start node came before the end of input',
+    'graful nu este conex': 'the graph is not connected; these nodes were not reached',
+  },
+  starting: 'starting',
+  running: 'running',
+  prompt: (n) =>
+    n > 0
+      ? `type a start node, 1 to ${n}, then Enter`
+      : 'type a start node, then Enter: the graph is empty, so any answer will do',
+  key: 'press any key to end',
+  ended: (exitStatus) => `ended, exit status ${exitStatus}`,
+  linksCaption: 'Links and their costs',
+  linkHeadings: ['Link', 'Cost', 'In the tree'],
+  inPass: (pass) => `pass ${pass}`,
+  summary: (n, links) => `The graph: ${n} nodes, ${links} links`,
+  tree: (links, total) => `; the tree: ${links.join(', ')}, total ${total}`,
+  noTree: '; no tree',
+  node: (i) => `node ${i}`,
+  pastedText: 'the pasted text',
+  typedText: 'the text',
+  tooBig: (what, bytes) => `${what}: ${bytes} bytes, too big to show here. Edit it elsewhere and load it again.`,
+  stale:
+    'The box no longer holds the graph of the run: the drawing is a preview of the box, and the steps wait for Run.',
+  tableCaption: "Prim's table at this step",
+  pause: 'Pause',
+  stepOf: (step, count) => `Step ${step} of ${count - 1}`,
+  headings: ['Node', 'In tree', 'Nearest tree node', 'Cost', 'Parent'],
+  traceHeadings: ['Pass', 'Node', 'Through', 'Cost', 'Total'],
+  yes: 'yes',
+  no: 'no',
+  noLink: 'no link yet',
+  noLinkWhy: 'No link to the tree yet: the program keeps the start node here until one comes.',
+  none: '-',
+  seed: (start) =>
+    `Start: node ${start} alone is the tree; every other node points at node ${start}, ` +
+    'with the cost of its link to it, where there is one.',
+  picked: (pass, node, cost, via) =>
+    `Pass ${pass}: node ${node} is the cheapest outside the tree, cost ${cost} through node ${via}.`,
+  tie: (nodes, cost) =>
+    `${capital(nodesEn(nodes))} ${nodes.length === 2 ? 'both' : 'all'} cost ${cost}: the lower number is taken.`,
+  noneLeft: (pass, outside) =>
+    `Pass ${pass}: no link leads out of the tree, so the build ends; ${nodesEn(outside)} ` +
+    `${outside.length === 1 ? 'stays' : 'stay'} unreached.`,
+  joined: (node, via, total) => `Node ${node} joins the tree through node ${via}; the total is now ${total}.`,
+  repointed: (node, via, cost, before, beforeVia) =>
+    before === null
+      ? `Node ${node} now links through node ${via} at cost ${cost}; it had no link into the tree.`
+      : `Node ${node} now links through node ${via} at cost ${cost} instead of ${before} through node ${beforeVia}.`,
+  kept: (node, keeps, via, cost) =>
+    `Node ${node} keeps node ${keeps}: through node ${via} it costs the same, ${cost}, and the earlier tree node stays.`,
+  unchanged: (node) => `No outside node is cheaper through node ${node}.`,
+  traceLine: (pass, node, via, cost, total) =>
+    `Pass ${pass}: node ${node} through node ${via}, cost ${cost}, total ${total}`,
+  mismatch: 'The steps do not end with the tree the program printed.',
+  markdownTitle: (start) => `# Prim's passes from node ${start}`,
+  markdownStart: '## Start',
+  markdownPass: (pass) => `## After pass ${pass}`,
+  // For the class: the projector, the handouts and the program's code beside the step.
+  codeRan: (names) => `At this step the program ran ${names.join(' and then ')}.`,
+  worksheetTask: 'Fill in the cells that this step changes, from the graph as the step before left it.',
+  worksheetStart: (start) => `The tree starts from node ${start}: fill in the cells that this step changes.`,
+  // The page's questions: the hidden answer, predicting each join, checking one's work, links and exercises.
+  asks: {
+    cover: 'The answer is hidden until the last step.',
+    score: (right, asked) => `Right: ${right} of ${asked}`,
+    joins: (node, cost, via) => `node ${node} joins, at cost ${cost} through node ${via}`,
+    noneJoins: 'no node can join: no link leads out of the tree',
+    right: (picked) => `Right: ${picked}.`,
+    rightNone: 'Right: no link leads out of the tree, so no node can join and the build ends.',
+    canJoin: (picked) => `Not so: a link still leads out of the tree, and ${picked}.`,
+    tie: (node, cost, pick, picked) =>
+      `Node ${node} costs ${cost}, as little as node ${pick}, but the program passes over an equal cost: ` +
+      `it takes a later node only when it is strictly cheaper, so the lower number stays, and ${picked}.`,
+    costlier: (node, cost, via, pick, pickCost, picked) =>
+      `Node ${node}’s cheapest link into the tree costs ${cost} (through node ${via}), ` +
+      `more than node ${pick}’s ${pickCost}, so ${picked}.`,
+    noLink: (node, picked) => `Node ${node} has no link into the tree yet, so it cannot join now; ${picked}.`,
+    inTree: (node, picked) => `Node ${node} is already in the tree; ${picked}.`,
+    sameOrder: 'The same join order as the program’s.',
+    sameParents: 'The same tree as the program’s.',
+    otherMinimum: (total) =>
+      `Another tree of the same cost, ${total}: also a minimum spanning tree. Equal costs allow it; ` +
+      'the program’s tie rule builds a different one.',
+    missing: (pass) => `Your order stops before pass ${pass}, but the program goes on joining nodes.`,
+    extra: (pass) =>
+      `At pass ${pass} no link leads out of the tree, so the program’s build ends there; your order goes on.`,
+    orderDiffers: (pass, node, reason, cost, via, cheapest) =>
+      `Pass ${pass}: node ${node} is not the program’s pick: ` +
+      {
+        tie:
+          `its link costs ${cost}, as little as the cheapest, but a lower-numbered node costs the same, ` +
+          'and the program takes a later node only when it is strictly cheaper.',
+        costlier: `its cheapest link into the tree costs ${cost} (through node ${via}), and a link out of the tree costs ${cheapest}.`,
+        'no-link': 'it has no link into the tree yet.',
+        'in-tree': 'it is already in the tree.',
+      }[reason],
+    programLink: (node, via, cost) =>
+      via === 0 ? `the program gives node ${node} no parent (0)` : `the program’s is ${node}-${via}, cost ${cost}`,
+    noSuchLink: (node, mine, program) => `Node ${node}: the graph has no link ${node}-${mine}; ${program}.`,
+    notTree: (node, start, program) =>
+      `Your links do not form a tree from node ${start}: from every node reached, the parents must lead to node ${start}. ` +
+      `The first node whose parent differs is node ${node}; ${program}.`,
+    parentDiffers: (node, mine, cost, program) =>
+      `Node ${node}: your link is ${node}-${mine}, cost ${cost}; ${program}.`,
+    unreadable: {
+      empty: (n) => `Type a join order (fewer than ${n} nodes) or a parent list (${n} numbers).`,
+      'not-number': () => 'Only whole numbers, separated by blanks, can be checked.',
+      count: (n, count) => `${count} numbers: a parent list has ${n}, one for each node, and a join order fewer.`,
+      range: (number, low, n, asParents) =>
+        asParents
+          ? `${number} is neither 0 nor a node: the nodes are 1 to ${n}.`
+          : `${number} is not a node: the nodes are 1 to ${n}.`,
+    },
+    copied: 'The link is in the clipboard too.',
+    selectCopy: 'Select the link and copy it.',
+    tooBig: (bytes, limit) =>
+      `The graph’s text has ${bytes} bytes, more than a link carries (${limit}): share the file instead.`,
+    foreign: 'The part of the address after # is not a link of this page, so the page opens as it does without one.',
+    damaged: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.',
+    noSuchStart: (start, n) =>
+      `The link’s start node, ${start}, is not a node of this graph (1 to ${n}): type a start node, or click one.`,
+  },
+  // How the program read arbminim.txt: its record log, its warnings, cost_matrix and the preview.
+  readCounts: (line, n, m) => `Line ${line}: n = ${n} nodes, m = ${m} records.`,
+  readNoFile: 'No arbminim.txt: the program reads nothing, and the graph is empty.',
+  readRejected: 'The program rejects the file:',
+  readKept: (kept, read) => `The table shows the first ${kept} of the ${read} records read.`,
+  recordsCaption: 'Each record as the program read it',
+  recordHeadings: ['Record', 'Line', 'Node', 'Node', 'Cost', 'What it did'],
+  goToLine: (line) => `Line ${line} in the box`,
+  effects: {
+    stored: () => 'stored',
+    replaced: (by) => `replaced by record ${by}`,
+    self: () => 'on the diagonal',
+    outside: () => 'never reached',
+    rejected: () => 'dropped, with the file',
+  },
+  passedOver: (m, line, text) =>
+    `m is ${m}, and ${/^8|^1[18](...)*$/.test(m + 1) ? 'an' : 'a'} ${m + 1}${ordinalEn(m + 1)} record follows ` +
+    `on line ${line}: it is not read (“${text}”).`,
+  outside: (record, nodes, n) =>
+    n === 0
+      ? `Record ${record} names ${nodesEn(nodes)}, but the graph has no nodes (n is 0): its cost is stored in the ` +
+        'table, but the build never reads it.'
+      : `Record ${record} names ${nodesEn(nodes)}, outside 1 to ${n}: its cost is stored in the table, ` +
+        `but the build never reads it, and the tree never reaches ${nodes.length === 1 ? 'that node' : 'those nodes'}.`,
+  noLinkCost: (record, x, y, cost) =>
+    `Record ${record} gives ${x}-${y} the cost ${cost}, which the program takes to mean no link: ` +
+    'the pair is stored as having no link at all.',
+  replaced: (record, x, y, cost, by, line) =>
+    `Record ${record} (${x}-${y}, cost ${cost}) is replaced by record ${by}${line ? ` on line ${line}` : ''}: ` +
+    'a later record for the same pair replaces the cost.',
+  self: (record, node, cost) =>
+    `Record ${record} links node ${node} to itself: its cost ${cost} goes on the diagonal, which the build never reads.`,
+  notDecimal: (record, field, text, value, hexadecimal) =>
+    `${capital(placeEn(record, field))} ${text} reads as ${value}: ` +
+    `${hexadecimal ? 'a number that starts with 0x is hexadecimal' : 'a number that starts with 0 is octal'}.`,
+  split: (record, field, value, cutBy, next, nextText) =>
+    `${record === 0 ? 'The file' : `Record ${record}`} took the ${fieldEn(record, field)} ${value}; ` +
+    `${next} starts at “${nextText}”: ${cutReasonEn(cutBy)}.`,
+  startOf: (record, field) =>
+    record === 0
+      ? `the ${fieldEn(0, field)}`
+      : field === 0
+        ? `record ${record}`
+        : `record ${record}'s ${fieldEn(record, field)}`,
+  matrixNote: 'cost_matrix, as the program holds it, for nodes 1 to n (· no link)',
+  matrixJoined: (node) => `; row ${node}, of the node that joined, is the one update_nearest reads`,
+  previewTooBig: (bytes) =>
+    `The box holds ${bytes} bytes, too many to follow as you type: Run to see its graph and how it is read.`,
+};
+
+export default en;

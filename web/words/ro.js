@@ -1,0 +1,270 @@
+// The page's words in Romanian: each key as in en.js.
+
+const capital = (text) => text[0].toUpperCase() + text.slice(1);
+
+const nodesRo = (nodes) =>
+  nodes.length === 1 ? `nodul ${nodes[0]}` : `nodurile ${nodes.slice(0, -1).join(', ')} și ${nodes.at(-1)}`;
+
+// The record log's places and the reasons a number was cut short, for its warnings.
+
+const fieldRo = (record, field) =>
+  (record === 0 ? ['numărul de noduri', 'numărul de muchii'] : ['primul nod', 'al doilea nod', 'costul'])[field];
+
+const placeRo = (record, field) =>
+  record === 0 ? fieldRo(0, field) : `${fieldRo(record, field)} al înregistrării ${record}`;
+
+const cutReasonRo = (cutBy) =>
+  cutBy === '.'
+    ? 'un punct zecimal încheie un număr'
+    : /[+-]/.test(cutBy)
+      ? 'un semn începe un număr nou'
+      : `după un 0 la început un număr este octal, iar ${cutBy} nu este cifră octală`;
+
+const ro = {
+  lang: 'ro',
+  texts: {
+    title: 'arbminim: arborele parțial de cost minimal',
+    intro:
+      'Arborele parțial de cost minimal al lui Prim, pentru un graf de cel mult 19 noduri: chiar programul, rulat în această pagină.',
+    language: 'Limba',
+    terminal: 'Terminalul programului',
+    run: 'Rulează',
+    asks: 'Întrebări',
+    hideAnswer: 'Ascunde răspunsul',
+    predict: 'Prezice fiecare intrare',
+    showAnswer: 'Arată răspunsul',
+    newExercise: 'Exercițiu nou',
+    question: 'Ce nod intră următorul în arbore? Faceți clic pe el în desen (sau apăsați Enter pe el), sau',
+    guessNone: 'Niciun nod nu poate intra',
+    checkLabel:
+      'Verifică-mi lucrul: nodurile în ordinea în care intră (fără nodul de început) sau părintele fiecărui nod',
+    check: 'Verifică',
+    share: 'Legătură spre acest graf',
+    shareLink: 'Legătura',
+    file: 'Încărcați arbminim.txt dintr-un fișier (sau lăsați unul pe pagină)',
+    example: 'sau rulați un exemplu:',
+    exampleChoose: 'alegeți unul',
+    noFile: 'rulează fără arbminim.txt',
+    glossary: 'Cuvintele programului',
+    termStart: 'scrieți numărul lui, apoi Enter',
+    termCost: 'costul total al arborelui',
+    termTree: 'părintele fiecărui nod, pe rând, 0 pentru nodul de început',
+    termExample: 'spune că nodul 2 atârnă de 3, 3 de 1, 4 de 2',
+    readLog: 'Cum a citit programul arbminim.txt',
+    warnings: 'Ce a citit programul altfel decât pare',
+    steps: 'Pași',
+    first: 'Primul pas',
+    back: 'Un pas înapoi',
+    forward: 'Un pas înainte',
+    last: 'Ultimul pas',
+    speed: 'Viteza',
+    play: 'Redă',
+    legend:
+      'Îngroșat: arborele, cu costurile și pasul (#) în care a intrat fiecare muchie. Întrerupt: cea mai ' +
+      'ieftină muchie a fiecărui nod din afară spre arbore. Subțire: celelalte muchii (fiecare cost este și în ' +
+      'tabelul muchiilor).',
+    legendStart: 'nodul de început,',
+    legendOutside: 'în afara arborelui,',
+    legendUnreached: 'neatins,',
+    legendPicked: 'nodul ales la acest pas și muchia lui (roșu),',
+    legendChanged:
+      'nodurile ale căror intrări le-a schimbat intrarea în arbore (magenta). La prompt, un clic pe un nod îl dă ' +
+      'ca nod de început; un nod poate fi mutat cu mouse-ul.',
+    exportSvg: 'Desenul ca SVG',
+    exportPng: 'Desenul ca PNG',
+    exportSteps: 'Pașii ca Markdown',
+    exportGraph: 'Graful ca arbminim.txt',
+    present: 'Prezintă',
+    presentTitle:
+      'Pentru proiector: Page Down, Spațiu și → merg înainte, Page Up și ← înapoi; B sau . golește ecranul; Esc iese',
+    printPasses: 'Tipărește pașii',
+    printWorksheet: 'Tipărește o fișă de lucru',
+    codeHeading: 'Codul programului, din src/tree.cpp',
+  },
+  messages: {
+    ok: 'arbminim.txt a fost citit',
+    'error!!': 'nu există arbminim.txt: graful este gol',
+    'graf respins': 'ce este greșit, și pe ce linie (înregistrările și liniile se numără separat)',
+    'nod de inceput invalid': 'nu este un nod al grafului: urmează cele valide',
+    'nu s-a primit': 'intrarea s-a încheiat fără un nod de început valid',
+    'graful nu este conex': 'nodurile acestea nu au fost atinse',
+  },
+  starting: 'pornește',
+  running: 'rulează',
+  prompt: (n) =>
+    n > 0
+      ? `scrieți un nod de început, de la 1 la ${n}, apoi Enter`
+      : 'scrieți un nod de început, apoi Enter: graful este gol, orice răspuns merge',
+  key: 'apăsați orice tastă pentru a încheia',
+  ended: (exitStatus) => `s-a încheiat, codul de ieșire ${exitStatus}`,
+  linksCaption: 'Muchiile și costurile lor',
+  linkHeadings: ['Muchia', 'Costul', 'În arbore'],
+  inPass: (pass) => `pasul ${pass}`,
+  summary: (n, links) => `Graful: ${n} noduri, ${links} muchii`,
+  tree: (links, total) => `; arborele: ${links.join(', ')}, total ${total}`,
+  noTree: '; niciun arbore',
+  node: (i) => `nodul ${i}`,
+  pastedText: 'textul lipit',
+  typedText: 'textul',
+  tooBig: (what, bytes) =>
+    `${what}: ${bytes} octeți, prea mare pentru a fi arătat aici. ` +
+    'Modificați-l în altă parte și încărcați-l din nou.',
+  stale: 'Caseta nu mai conține graful rulării: desenul este o previzualizare a casetei, iar pașii așteaptă Rulează.',
+  tableCaption: 'Tabelul lui Prim la acest pas',
+  pause: 'Pauză',
+  stepOf: (step, count) => `Pasul ${step} din ${count - 1}`,
+  headings: ['Nodul', 'În arbore', 'Cel mai apropiat nod din arbore', 'Costul', 'Părintele'],
+  traceHeadings: ['Pasul', 'Nodul', 'Prin', 'Costul', 'Totalul'],
+  yes: 'da',
+  no: 'nu',
+  noLink: 'încă nicio muchie',
+  noLinkWhy: 'Încă nicio muchie spre arbore: programul ține aici nodul de început până vine una.',
+  none: '-',
+  seed: (start) =>
+    `Început: arborele este doar nodul ${start}; fiecare alt nod arată spre nodul ${start}, ` +
+    'cu costul muchiei spre el, unde există una.',
+  picked: (pass, node, cost, via) =>
+    `Pasul ${pass}: nodul ${node} este cel mai ieftin din afara arborelui, costul ${cost} prin nodul ${via}.`,
+  tie: (nodes, cost) =>
+    `${capital(nodesRo(nodes))} costă ${nodes.length === 2 ? 'amândouă' : 'toate'} ${cost}: se ia numărul cel mai mic.`,
+  noneLeft: (pass, outside) =>
+    `Pasul ${pass}: nicio muchie nu iese din arbore, deci construcția se încheie; ${nodesRo(outside)} ` +
+    `${outside.length === 1 ? 'rămâne neatins' : 'rămân neatinse'}.`,
+  joined: (node, via, total) => `Nodul ${node} intră în arbore prin nodul ${via}; totalul este acum ${total}.`,
+  repointed: (node, via, cost, before, beforeVia) =>
+    before === null
+      ? `Nodul ${node} se leagă acum prin nodul ${via} cu costul ${cost}; nu avea nicio muchie spre arbore.`
+      : `Nodul ${node} se leagă acum prin nodul ${via} cu costul ${cost} în loc de ${before} prin nodul ${beforeVia}.`,
+  kept: (node, keeps, via, cost) =>
+    `Nodul ${node} păstrează nodul ${keeps}: prin nodul ${via} costă la fel, ${cost}, și rămâne nodul mai vechi.`,
+  unchanged: (node) => `Niciun nod din afară nu este mai ieftin prin nodul ${node}.`,
+  traceLine: (pass, node, via, cost, total) =>
+    `Pasul ${pass}: nodul ${node} prin nodul ${via}, costul ${cost}, totalul ${total}`,
+  mismatch: 'Pașii nu se încheie cu arborele tipărit de program.',
+  markdownTitle: (start) => `# Pașii lui Prim de la nodul ${start}`,
+  markdownStart: '## Început',
+  markdownPass: (pass) => `## După pasul ${pass}`,
+  // Pentru clasă: proiectorul, fișele și codul programului lângă pas.
+  codeRan: (names) => `La acest pas programul a rulat ${names.join(' și apoi ')}.`,
+  worksheetTask: 'Completați celulele pe care le schimbă acest pas, pornind de la graful lăsat de pasul anterior.',
+  worksheetStart: (start) => `Arborele pornește din nodul ${start}: completați celulele pe care le schimbă acest pas.`,
+  // Întrebările paginii: răspunsul ascuns, prezicerea fiecărei intrări, verificarea lucrului, legături și exerciții.
+  asks: {
+    cover: 'Răspunsul este ascuns până la ultimul pas.',
+    score: (right, asked) => `Corecte: ${right} din ${asked}`,
+    joins: (node, cost, via) => `intră nodul ${node}, cu costul ${cost} prin nodul ${via}`,
+    noneJoins: 'niciun nod nu poate intra: nicio muchie nu iese din arbore',
+    right: (picked) => `Corect: ${picked}.`,
+    rightNone: 'Corect: nicio muchie nu iese din arbore, deci niciun nod nu poate intra și construcția se încheie.',
+    canJoin: (picked) => `Nu: o muchie încă iese din arbore, și ${picked}.`,
+    tie: (node, cost, pick, picked) =>
+      `Nodul ${node} costă ${cost}, cât nodul ${pick}, dar programul trece peste un cost egal: ` +
+      `ia un nod mai târziu doar când este strict mai ieftin, deci rămâne numărul mai mic, și ${picked}.`,
+    costlier: (node, cost, via, pick, pickCost, picked) =>
+      `Cea mai ieftină muchie a nodului ${node} spre arbore costă ${cost} (prin nodul ${via}), ` +
+      `mai mult decât ${pickCost} a nodului ${pick}, deci ${picked}.`,
+    noLink: (node, picked) =>
+      `Nodul ${node} nu are încă nicio muchie spre arbore, deci nu poate intra acum; ${picked}.`,
+    inTree: (node, picked) => `Nodul ${node} este deja în arbore; ${picked}.`,
+    sameOrder: 'Aceeași ordine de intrare ca a programului.',
+    sameParents: 'Același arbore ca al programului.',
+    otherMinimum: (total) =>
+      `Alt arbore cu același cost, ${total}: tot un arbore parțial de cost minim. Costurile egale îl permit; ` +
+      'regula programului pentru costuri egale construiește altul.',
+    missing: (pass) =>
+      `Ordinea dumneavoastră se oprește înainte de pasul ${pass}, dar programul adaugă în continuare noduri.`,
+    extra: (pass) =>
+      `La pasul ${pass} nicio muchie nu iese din arbore, deci construcția programului se încheie acolo; ordinea dumneavoastră continuă.`,
+    orderDiffers: (pass, node, reason, cost, via, cheapest) =>
+      `Pasul ${pass}: nodul ${node} nu este alegerea programului: ` +
+      {
+        tie:
+          `muchia lui costă ${cost}, cât cea mai ieftină, dar un nod cu număr mai mic costă la fel, ` +
+          'iar programul ia un nod mai târziu doar când este strict mai ieftin.',
+        costlier: `cea mai ieftină muchie a lui spre arbore costă ${cost} (prin nodul ${via}), iar o muchie care iese din arbore costă ${cheapest}.`,
+        'no-link': 'nu are încă nicio muchie spre arbore.',
+        'in-tree': 'este deja în arbore.',
+      }[reason],
+    programLink: (node, via, cost) =>
+      via === 0
+        ? `programul nu îi dă nodului ${node} niciun părinte (0)`
+        : `a programului este ${node}-${via}, costul ${cost}`,
+    noSuchLink: (node, mine, program) => `Nodul ${node}: graful nu are muchia ${node}-${mine}; ${program}.`,
+    notTree: (node, start, program) =>
+      `Muchiile dumneavoastră nu formează un arbore din nodul ${start}: de la fiecare nod atins, părinții trebuie ` +
+      `să ducă la nodul ${start}. Primul nod al cărui părinte diferă este nodul ${node}; ${program}.`,
+    parentDiffers: (node, mine, cost, program) =>
+      `Nodul ${node}: muchia dumneavoastră este ${node}-${mine}, costul ${cost}; ${program}.`,
+    unreadable: {
+      empty: (n) => `Scrieți o ordine de intrare (mai puțin de ${n} noduri) sau o listă de părinți (${n} numere).`,
+      'not-number': () => 'Se pot verifica doar numere întregi, despărțite prin spații.',
+      count: (n, count) =>
+        `${count} numere: o listă de părinți are ${n}, câte unul pentru fiecare nod, iar o ordine de intrare mai puține.`,
+      range: (number, low, n, asParents) =>
+        asParents
+          ? `${number} nu este nici 0, nici un nod: nodurile sunt de la 1 la ${n}.`
+          : `${number} nu este un nod: nodurile sunt de la 1 la ${n}.`,
+    },
+    copied: 'Legătura este și în clipboard.',
+    selectCopy: 'Selectați legătura și copiați-o.',
+    tooBig: (bytes, limit) =>
+      `Textul grafului are ${bytes} octeți, mai mult decât duce o legătură (${limit}): trimiteți fișierul.`,
+    foreign: 'Partea adresei de după # nu este o legătură a acestei pagini, deci pagina se deschide ca fără ea.',
+    damaged: 'Legătura spre un graf este deteriorată (tăiată sau schimbată), deci pagina se deschide ca fără ea.',
+    noSuchStart: (start, n) =>
+      `Nodul de început al legăturii, ${start}, nu este un nod al acestui graf (1 până la ${n}): ` +
+      'scrieți un nod de început sau faceți clic pe unul.',
+  },
+  // Cum a citit programul arbminim.txt: jurnalul înregistrărilor, avertismentele, cost_matrix și previzualizarea.
+  readCounts: (line, n, m) => `Linia ${line}: n = ${n} noduri, m = ${m} înregistrări.`,
+  readNoFile: 'Nu există arbminim.txt: programul nu citește nimic, iar graful este gol.',
+  readRejected: 'Programul respinge fișierul:',
+  readKept: (kept, read) => `Tabelul arată primele ${kept} din cele ${read} înregistrări citite.`,
+  recordsCaption: 'Fiecare înregistrare, așa cum a citit-o programul',
+  recordHeadings: ['Înregistrarea', 'Linia', 'Nodul', 'Nodul', 'Costul', 'Ce a făcut'],
+  goToLine: (line) => `Linia ${line} din casetă`,
+  effects: {
+    stored: () => 'memorată',
+    replaced: (by) => `înlocuită de înregistrarea ${by}`,
+    self: () => 'pe diagonală',
+    outside: () => 'nod neatins',
+    rejected: () => 'abandonată, odată cu fișierul',
+  },
+  passedOver: (m, line, text) =>
+    `m este ${m}, iar pe linia ${line} urmează ${m === 0 ? 'prima' : `a ${m + 1}-a`} înregistrare: ` +
+    `nu este citită („${text}”).`,
+  outside: (record, nodes, n) =>
+    n === 0
+      ? `Înregistrarea ${record} numește ${nodesRo(nodes)}, dar graful nu are noduri (n este 0): costul ei este ` +
+        'memorat în tabel, dar construcția nu îl citește niciodată.'
+      : `Înregistrarea ${record} numește ${nodesRo(nodes)}, în afara lui 1 până la ${n}: costul ei este memorat în tabel, ` +
+        `dar construcția nu îl citește niciodată, iar arborele nu ${nodes.length === 1 ? 'atinge acel nod' : 'atinge acele noduri'}.`,
+  noLinkCost: (record, x, y, cost) =>
+    `Înregistrarea ${record} dă perechii ${x}-${y} costul ${cost}, pe care programul îl ia drept lipsa muchiei: ` +
+    'perechea este memorată ca neavând nicio muchie.',
+  replaced: (record, x, y, cost, by, line) =>
+    `Înregistrarea ${record} (${x}-${y}, costul ${cost}) este înlocuită de înregistrarea ${by}` +
+    `${line ? ` de pe linia ${line}` : ''}: o înregistrare mai târzie pentru aceeași pereche înlocuiește costul.`,
+  self: (record, node, cost) =>
+    `Înregistrarea ${record} leagă nodul ${node} de el însuși: costul ${cost} ajunge pe diagonală, ` +
+    'pe care construcția nu o citește niciodată.',
+  notDecimal: (record, field, text, value, hexadecimal) =>
+    `${capital(placeRo(record, field))} ${text} se citește ${value}: ` +
+    `${hexadecimal ? 'un număr care începe cu 0x este hexazecimal' : 'un număr care începe cu 0 este octal'}.`,
+  split: (record, field, value, cutBy, next, nextText) =>
+    `${record === 0 ? 'Fișierul' : `Înregistrarea ${record}`} a luat ${fieldRo(record, field)} ${value}; ` +
+    `${next} începe la „${nextText}”: ${cutReasonRo(cutBy)}.`,
+  startOf: (record, field) =>
+    record === 0
+      ? fieldRo(0, field)
+      : field === 0
+        ? `înregistrarea ${record}`
+        : `${fieldRo(record, field)} al înregistrării ${record}`,
+  matrixNote: 'cost_matrix, așa cum îl ține programul, pentru nodurile de la 1 la n (· nicio muchie)',
+  matrixJoined: (node) => `; rândul ${node}, al nodului care a intrat, este cel pe care îl citește update_nearest`,
+  previewTooBig: (bytes) =>
+    `Caseta conține ${bytes} octeți, prea mulți pentru a fi urmăriți pe măsură ce scrieți: ` +
+    'apăsați Rulează pentru a vedea graful și cum este citit.',
+};
+
+export default ro;

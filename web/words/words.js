@@ -1,0 +1,13 @@
+// The page's words: a module for each language (en.js, ro.js), and `words`, the one in
+// use, which page.js alone sets as the state's language changes.
+import en from './en.js';
+import ro from './ro.js';
+
+export const LANGUAGES = { en, ro };
+
+export let words = en;
+
+// language: 'en' or 'ro'.
+export function useLanguage(language) {
+  words = LANGUAGES[language];
+}
