@@ -237,7 +237,9 @@ describe('how the program read arbminim.txt', () => {
         seen: rows.filter((row, i) => plainLooks && looks[i] !== plainLooks[i]).map((row) => row.cells[0].textContent),
       };
     }, plain);
-    await waitUntil(page, 'no matrix', () => document.querySelectorAll('#cost-matrix tr').length === 5);
+    // The file's own matrix, not the example's before it.
+    await waitUntil(page, 'no matrix', () =>
+      document.querySelector('#cost-matrix tbody tr:nth-child(3) td:nth-of-type(3)')?.textContent === '-2');
     const { looks, ...unmarked } = await matrix();
     assert.deepEqual(unmarked, {
       cells: [['', '1', '2', '3', '4'], ['1', '0', '3', '1', '·'], ['2', '3', '0', '1', '2'], ['3', '1', '1', '-2', '·'],

@@ -105,8 +105,7 @@ const page = {
   // ({ start, step, seed, hide, predict }, each may be absent).
   runBytes(bytes, request = {}) {
     loadedBytes = bytes;
-    textArea.value = new TextDecoder().decode(bytes);
-    textArea.placeholder = '';
+    showInBox(new TextDecoder().decode(bytes));
     noFile.checked = false;
     startRun(request);
   },
@@ -178,11 +177,30 @@ function boxBytes() {
 // A graph bigger than this is kept out of the text area, which then only says what it holds:
 // Chromium takes 20 s to lay out a text area of 10 MB (0.1 s for 64 KB), where the program reads it in 0.2 s.
 const SHOWN_BYTES = 65536;
-// what: the file's name, or the words for text pasted or typed into the area.
+// what: the file's name, or the words for text pasted or typed into the area. Emptying a
+// box that holds megabytes takes Chromium some 130 ms a 10 MB: its text is hidden from
+// layout (kept-out) and emptied once the run's prompt is drawn (afterPrompt).
 function keepOutOfTextArea(bytes, what) {
   loadedBytes = bytes;
-  textArea.value = '';
+  if (textArea.value.length > SHOWN_BYTES) {
+    textArea.classList.add('kept-out');
+  } else {
+    textArea.value = '';
+  }
   textArea.placeholder = words.tooBig(what, bytes.length);
+}
+
+function emptyKeptOutBox() {
+  if (textArea.classList.contains('kept-out')) {
+    textArea.value = '';
+    textArea.classList.remove('kept-out');
+  }
+}
+
+function showInBox(text) {
+  textArea.classList.remove('kept-out');
+  textArea.value = text;
+  textArea.placeholder = '';
 }
 textArea.addEventListener('paste', (event) => {
   const text = event.clipboardData.getData('text');
@@ -217,18 +235,27 @@ function showBuild(run, program) {
   }
 }
 
-// A run's file is read once the run first shows its graph, so that the two readings of a
-// big file do not both come before the prompt.
-function readRunFile(run) {
-  if (run.fileRead === undefined) {
-    run.fileRead = null;
-    readFile(run.bytes).then((reading) => {
-      run.fileRead = reading;
-      if (state.run === run) {
-        write({}, ['fileRead']);
-      }
-    });
+// What waits until the terminal has drawn what the program wrote before asking, so that
+// a big file's prompt comes first: the box emptied of its text, and the file's second
+// reading, for its log.
+function afterPrompt(run) {
+  if (run.fileRead !== undefined) {
+    return;
   }
+  run.fileRead = null;
+  term.write('', () =>
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        emptyKeptOutBox();
+        readFile(run.bytes).then((reading) => {
+          run.fileRead = reading;
+          if (state.run === run) {
+            write({}, ['fileRead']);
+          }
+        });
+      }),
+    ),
+  );
 }
 
 function startRun(request = {}) {
@@ -296,7 +323,7 @@ function startRun(request = {}) {
       if (!run.asking) {
         run.asking = true;
         write({}, ['graph']);
-        readRunFile(run);
+        afterPrompt(run);
       }
       run.line.read(capacity, (bytes) => {
         setStatus(run, 'running');
@@ -306,7 +333,7 @@ function startRun(request = {}) {
     awaitKey: (program, done) => {
       tables(program);
       showBuild(run, program);
-      readRunFile(run);
+      afterPrompt(run);
       findMessages(run);
       setStatus(run, 'key', 'key');
       run.line.awaitKey(() => {
@@ -328,8 +355,7 @@ function loadFile(file) {
       keepOutOfTextArea(new Uint8Array(buffer), file.name);
     } else {
       loadedBytes = new Uint8Array(buffer);
-      textArea.value = new TextDecoder().decode(loadedBytes);
-      textArea.placeholder = '';
+      showInBox(new TextDecoder().decode(loadedBytes));
     }
     noFile.checked = false;
     startRun();
@@ -367,8 +393,7 @@ let keyedChoice = false;
 function runExample() {
   keyedChoice = false;
   if (exampleMenu.value !== '') {
-    textArea.value = EXAMPLES[exampleMenu.value];
-    textArea.placeholder = '';
+    showInBox(EXAMPLES[exampleMenu.value]);
     loadedBytes = null;
     noFile.checked = false;
     // Back to the menu's title, so that the same example can be chosen again.

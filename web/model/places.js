@@ -6,12 +6,20 @@ import { arrange } from './layout.js';
 const KEPT_PLACES = 8;
 const placesByBytes = new Map();
 
+// Four bytes a step, as 32-bit words, then the bytes left over: the key of a file of
+// 10 MB is made before its prompt, and a byte a step took 110 ms of it.
 function bytesKey(bytes) {
+  const aligned = bytes.byteOffset % 4 === 0 ? bytes : bytes.slice();
+  const words = new Int32Array(aligned.buffer, aligned.byteOffset, aligned.length >> 2);
   let a = 0x811c9dc5;
   let b = 0x9e3779b9;
-  for (const byte of bytes) {
-    a = Math.imul(a ^ byte, 0x01000193);
-    b = Math.imul(b ^ byte, 0x5bd1e995) ^ (b >>> 15);
+  for (let i = 0; i < words.length; i++) {
+    a = Math.imul(a ^ words[i], 0x01000193);
+    b = Math.imul(b ^ words[i], 0x5bd1e995) ^ (b >>> 15);
+  }
+  for (let i = words.length * 4; i < aligned.length; i++) {
+    a = Math.imul(a ^ aligned[i], 0x01000193);
+    b = Math.imul(b ^ aligned[i], 0x5bd1e995) ^ (b >>> 15);
   }
   return `${bytes.length} ${a >>> 0} ${b >>> 0}`;
 }

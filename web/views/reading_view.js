@@ -242,17 +242,15 @@ export function readingView(page) {
   // The log is made again only for another reading or language; a step changes the matrix's mark.
   let logOf = null;
   function render(shown) {
-    if (shown.tooBig) {
+    // Too big to follow as the box is edited, or a run's reading still to come (after its prompt).
+    if (shown.tooBig || !shown.reading) {
       logOf = null;
       matrixOf = null;
       for (const part of [warningList, records, matrix, note]) {
         part.textContent = '';
       }
-      summary.textContent = words.previewTooBig(shown.tooBig);
+      summary.textContent = shown.tooBig ? words.previewTooBig(shown.tooBig) : words.readingFile;
       gutter.mark(new Map());
-      return;
-    }
-    if (!shown.reading) {
       return;
     }
     if (logOf?.reading !== shown.reading || logOf.words !== words) {

@@ -212,6 +212,7 @@ const en = {
   // How the program read arbminim.txt: its record log, its warnings, cost_matrix and the preview.
   readCounts: (line, n, m) => `Line ${line}: n = ${n} nodes, m = ${m} records.`,
   readNoFile: 'No arbminim.txt: the program reads nothing, and the graph is empty.',
+  readingFile: 'Reading the file…',
   readRejected: 'The program rejects the file:',
   readKept: (kept, read) => `The table shows the first ${kept} of the ${read} records read.`,
   recordsCaption: 'Each record as the program read it',

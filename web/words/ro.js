@@ -218,6 +218,7 @@ const ro = {
   // Cum a citit programul arbminim.txt: jurnalul înregistrărilor, avertismentele, cost_matrix și previzualizarea.
   readCounts: (line, n, m) => `Linia ${line}: n = ${n} noduri, m = ${m} înregistrări.`,
   readNoFile: 'Nu există arbminim.txt: programul nu citește nimic, iar graful este gol.',
+  readingFile: 'Se citește fișierul…',
   readRejected: 'Programul respinge fișierul:',
   readKept: (kept, read) => `Tabelul arată primele ${kept} din cele ${read} înregistrări citite.`,
   recordsCaption: 'Fiecare înregistrare, așa cum a citit-o programul',
