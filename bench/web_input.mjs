@@ -1,6 +1,7 @@
 // How long the page takes with big inputs, beside the program's own work in the
-// page: a 10 MB graph in the text area from Run to the prompt, and text of
-// 300 KB and 1 MB pasted into the terminal until the result. Prints figures; it
+// page: a 10 MB graph in the text area from Run to the prompt, text of 300 KB and
+// 1 MB pasted into the terminal until the result, and keys typed into a box of 1,000
+// records. Prints figures; it
 // asserts none of them, but fails when a run does not get there within its bound.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
@@ -132,3 +133,42 @@ for (const size of [300 * 1024, 1024 * 1024]) {
     await page.close();
   });
 }
+
+// Keys typed into the second record of a box of 1,000 records, each followed by the reading that the
+// page makes of the box once it rests: the longest task of the page's over them (a frame
+// is 16.7 ms; a task over 50 ms is one a typist notices).
+test('keys typed into a box of 1,000 records, each read again as the box rests', async () => {
+  const page = await openPage();
+  await waitForPrompt(page);
+  const records = 1000;
+  const text = `19 ${records}\n${Array.from({ length: records }, (_, i) => `${(i % 19) + 1} ${((i * 7) % 19) + 1} ${i}\n`).join('')}`;
+  await page.$eval('#arbminim-txt', (area, value) => {
+    area.value = value;
+    area.dispatchEvent(new Event('input'));
+  }, text);
+  await page.click('#run');
+  await waitForPrompt(page);
+  await page.evaluate(() => {
+    window.longestTask = 0;
+    new PerformanceObserver((list) => {
+      window.longestTask = Math.max(window.longestTask, ...list.getEntries().map((entry) => entry.duration));
+    }).observe({ type: 'longtask' });
+  });
+  // At the end of line 3, the second record's, whose cost is 1.
+  await page.$eval('#arbminim-txt', (area) => {
+    const at = area.value.split('\n').slice(0, 3).join('\n').length;
+    area.focus();
+    area.setSelectionRange(at, at);
+  });
+  const KEYS = 6;
+  for (let key = 0; key < KEYS; key++) {
+    await page.keyboard.type(String(key));
+    // Until the box's reading shows the cost just made longer.
+    await page.waitForFunction((cost) => document.querySelector('#read-records tbody tr:nth-child(2)')?.dataset.cost ===
+      cost, { timeout: BOUND_MS, polling: 20 }, `1${'012345'.slice(0, key + 1)}`);
+  }
+  const longest = await page.evaluate(() => window.longestTask);
+  console.log(`${records} records in the box, ${KEYS} keys each read again: the longest task ${longest === 0 ?
+    'under 50 ms (none reported)' : `${Math.round(longest)} ms`}`);
+  await page.close();
+});

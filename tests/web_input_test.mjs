@@ -166,12 +166,43 @@ describe('the graph given to the page', () => {
     const text = pathGraph(100000);
     const page = await openPage();
     await waitForPrompt(page);
+    // Over the whole of the box, as one replaces its graph.
     await page.$eval('#arbminim-txt', (area, pasted) => {
+      area.select();
       const clipboard = new DataTransfer();
       clipboard.setData('text/plain', pasted);
       area.dispatchEvent(new ClipboardEvent('paste', { clipboardData: clipboard, bubbles: true, cancelable: true }));
     }, text);
     assert.equal(await page.$eval('#arbminim-txt', (area) => area.placeholder.startsWith('the pasted text: ')), true);
+    await page.click('#run');
+    await waitForPrompt(page);
+    await assertPathResult(page);
+    await endRun(page);
+  });
+
+  test('pastes that together make the box too big to show are kept out of it, and nothing of them is lost', async () => {
+    const text = pathGraph(70000);
+    const page = await openPage();
+    await waitForPrompt(page);
+    // The graph in two halves, each under the limit, each pasted at the end of the box.
+    const pieces = [text.slice(0, text.length / 2), text.slice(text.length / 2)];
+    await page.$eval('#arbminim-txt', (area) => {
+      area.value = '';
+    });
+    for (const piece of pieces) {
+      await page.$eval('#arbminim-txt', (area, pasted) => {
+        area.setSelectionRange(area.value.length, area.value.length);
+        const data = new DataTransfer();
+        data.setData('text/plain', pasted);
+        if (area.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }))) {
+          // Not kept out: the browser inserts it, as a script's paste event does not.
+          area.setRangeText(pasted, area.selectionStart, area.selectionEnd, 'end');
+          area.dispatchEvent(new Event('input'));
+        }
+      }, piece);
+    }
+    assert.deepEqual(await page.$eval('#arbminim-txt', (area) => [area.value.length, area.placeholder.split(':')[0]]),
+      [0, 'the text']);
     await page.click('#run');
     await waitForPrompt(page);
     await assertPathResult(page);

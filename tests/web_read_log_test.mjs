@@ -217,6 +217,33 @@ describe('how the program read arbminim.txt', () => {
       await assertCleanAndClose(page);
     });
 
+  test('a long reading shows its first hundred records and warnings, the rest on a click, and marks the lines in view',
+    async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      // 150 records of one pair: each but the last is replaced by the next, on the line after it.
+      await loadFile(page, 'long.txt', `4 150\n${'1 2 3\n'.repeat(150)}`);
+      const counts = () => page.evaluate(() => ({
+        records: document.querySelectorAll('#read-records tbody tr[data-record]').length,
+        warnings: document.querySelectorAll('#read-warnings li[data-warning]').length,
+        rest: [...document.querySelectorAll('#read-log .show-rest')].map((button) => button.textContent),
+      }));
+      await waitUntil(page, 'no records', () => document.querySelectorAll('#read-records tbody tr[data-record]').length > 0);
+      assert.deepEqual(await counts(), { records: 100, warnings: 100, rest: ['Show the other 49', 'Show the other 50'] });
+      for (const button of await page.$$('#read-log .show-rest')) {
+        await button.click();
+      }
+      assert.deepEqual(await counts(), { records: 150, warnings: 149, rest: [] });
+      // The marks far below the box's view are drawn once it comes there.
+      const markOf = (line) => page.evaluate((l) => document.querySelector(`#txt-gutter [data-line="${l}"]`)?.dataset.mark ?? null,
+        line);
+      assert.equal(await markOf(2), 'warning');
+      await page.click('#read-warnings li[data-line="150"] button');
+      await waitUntil(page, 'line 150 is not marked in view', () =>
+        document.querySelector('#txt-gutter [data-line="150"]')?.dataset.mark === 'warning');
+      await assertCleanAndClose(page);
+    });
+
   test('cost_matrix as the program holds it, and at each join the joined node\'s row marked to the eye', async () => {
     const page = await openPage();
     await waitForPrompt(page);
@@ -411,6 +438,8 @@ describe('how the program read arbminim.txt', () => {
         'the clicks on the drawing typed nothing once the box was edited');
       await page.click('#run');
       await waitForPrompt(page);
+      // The run's file is read for its log once its prompt is drawn.
+      await waitUntil(page, 'the file was not read', () => document.querySelectorAll('#read-records tr[data-record]').length > 0);
       assert.deepEqual(await state(), { nodes: 2, records: 1, stale: '', steps: false });
       await assertCleanAndClose(page);
     });

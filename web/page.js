@@ -202,11 +202,14 @@ function showInBox(text) {
   textArea.value = text;
   textArea.placeholder = '';
 }
+// A paste is kept out when the box would hold too much with it, however little it adds.
 textArea.addEventListener('paste', (event) => {
   const text = event.clipboardData.getData('text');
-  if (text.length > SHOWN_BYTES) {
+  const { value, selectionStart, selectionEnd } = textArea;
+  if (value.length - (selectionEnd - selectionStart) + text.length > SHOWN_BYTES) {
     event.preventDefault();
-    keepOutOfTextArea(new TextEncoder().encode(text), words.pastedText);
+    const whole = value.slice(0, selectionStart) + text + value.slice(selectionEnd);
+    keepOutOfTextArea(new TextEncoder().encode(whole), whole === text ? words.pastedText : words.typedText);
   }
 });
 

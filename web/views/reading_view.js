@@ -28,7 +28,10 @@ function markedLines(log, warnings) {
 // The line numbers beside the text area, a gutter of the page's own, with the marked lines
 // also shaded behind the text. The text area does not wrap its lines, so that each of its
 // lines is one of the gutter's. Only the numbers in view are written, as a text may be
-// of many megabytes until Run takes it out of the box.
+// of many megabytes until Run takes it out of the box; and only the marks within
+// MARKED_AROUND lines of the view, as a box of 1,000 records may mark each line, and
+// 2,000 elements took some 50 ms to make and lay out at each edit.
+const MARKED_AROUND = 100;
 function lineGutter(page, textArea) {
   const gutter = element('txt-gutter');
   const numbers = document.createElement('div');
@@ -37,6 +40,34 @@ function lineGutter(page, textArea) {
   const shades = textArea.previousElementSibling;
   let lines = 1;
   let shown = '';
+  let marks = new Map();
+  let markedRange = null;
+
+  const showMarks = (from, to) => {
+    if (markedRange?.marks === marks && markedRange.from <= from && markedRange.to >= to) {
+      return;
+    }
+    markedRange = { marks, from: from - MARKED_AROUND, to: to + MARKED_AROUND };
+    marked.textContent = '';
+    shades.textContent = '';
+    // Read once: read after each change, the style is worked out again for every line.
+    const height = lineHeight();
+    for (const [line, mark] of marks) {
+      if (line < markedRange.from || line > markedRange.to) {
+        continue;
+      }
+      const top = `${(line - 1) * height}px`;
+      const number = document.createElement('span');
+      number.textContent = number.dataset.line = line;
+      const shade = document.createElement('div');
+      for (const part of [number, shade]) {
+        part.dataset.mark = mark;
+        part.style.top = top;
+      }
+      marked.appendChild(number);
+      shades.appendChild(shade);
+    }
+  };
 
   const lineHeight = () => parseFloat(getComputedStyle(textArea).lineHeight);
   const follow = () => {
@@ -48,6 +79,7 @@ function lineGutter(page, textArea) {
       numbers.textContent = shown = text;
       numbers.style.marginTop = `${(first - 1) * height}px`;
     }
+    showMarks(first, last);
     for (const layer of [numbers, marked, shades]) {
       layer.style.transform = `translateY(${-textArea.scrollTop}px)`;
     }
@@ -68,22 +100,9 @@ function lineGutter(page, textArea) {
 
   return {
     count,
-    // marks: a Map from each line to mark to its mark.
-    mark(marks) {
-      marked.textContent = '';
-      shades.textContent = '';
-      for (const [line, mark] of marks) {
-        const top = `${(line - 1) * lineHeight()}px`;
-        const number = document.createElement('span');
-        number.textContent = number.dataset.line = line;
-        const shade = document.createElement('div');
-        for (const part of [number, shade]) {
-          part.dataset.mark = mark;
-          part.style.top = top;
-        }
-        marked.appendChild(number);
-        shades.appendChild(shade);
-      }
+    // lineMarks: a Map from each line to mark to its mark; they are drawn at the next frame.
+    mark(lineMarks) {
+      marks = lineMarks;
       count();
     },
     // Puts the cursor at the start of a line of the box, in view.
@@ -92,6 +111,26 @@ function lineGutter(page, textArea) {
       follow();
     },
   };
+}
+
+// A long list is shown FIRST_ROWS at first, and a last row's button shows the rest: the
+// reading of a box of 1,000 records, made afresh as it is edited, took some 300 ms to lay
+// its rows out. addRow(item) adds an item's row; moreRow(button) adds the row that holds
+// the button, and gives it.
+const FIRST_ROWS = 100;
+function addRows(items, addRow, moreRow) {
+  items.slice(0, FIRST_ROWS).forEach(addRow);
+  if (items.length > FIRST_ROWS) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'show-rest';
+    button.textContent = words.showRest(items.length - FIRST_ROWS);
+    const row = moreRow(button);
+    button.addEventListener('click', () => {
+      row.remove();
+      items.slice(FIRST_ROWS).forEach(addRow);
+    });
+  }
 }
 
 // The panel #read-log and the gutter.
@@ -154,16 +193,24 @@ export function readingView(page) {
 
     const warnings = warningsOf(log);
     warningList.textContent = '';
-    for (const warning of warnings) {
-      const item = document.createElement('li');
-      item.dataset.warning = warning.kind;
-      item.dataset.line = warning.line;
-      if (warning.record !== undefined) {
-        item.dataset.record = warning.record;
-      }
-      item.append(lineButton(warning.line, warningList.children.length === 0), ` ${warning.text}`);
-      warningList.appendChild(item);
-    }
+    const listItem = () => warningList.appendChild(document.createElement('li'));
+    addRows(
+      warnings,
+      (warning) => {
+        const item = listItem();
+        item.dataset.warning = warning.kind;
+        item.dataset.line = warning.line;
+        if (warning.record !== undefined) {
+          item.dataset.record = warning.record;
+        }
+        item.append(lineButton(warning.line, warningList.children.length === 1), ` ${warning.text}`);
+      },
+      (button) => {
+        const item = listItem();
+        item.append(button);
+        return item;
+      },
+    );
     gutter.mark(markedLines(log, warnings));
 
     // A rejected file's records were read, but the program builds nothing from them.
@@ -173,7 +220,7 @@ export function readingView(page) {
       records.createCaption().textContent = words.recordsCaption;
       cellsRow(records.createTHead(), 'th', words.recordHeadings);
       const body = records.createTBody();
-      for (const record of log.records) {
+      const addRecord = (record) => {
         const [x, y, cost] = record.numbers;
         const row = cellsRow(body, 'td', [
           record.record,
@@ -189,7 +236,14 @@ export function readingView(page) {
           row.dataset.replacedBy = record.replacedBy;
         }
         row.cells[1].appendChild(lineButton(record.line, record.record === 1));
-      }
+      };
+      addRows(log.records, addRecord, (button) => {
+        const row = body.insertRow();
+        const cell = row.insertCell();
+        cell.colSpan = words.recordHeadings.length;
+        cell.append(button);
+        return row;
+      });
     }
   }
 

@@ -213,6 +213,7 @@ const en = {
   readCounts: (line, n, m) => `Line ${line}: n = ${n} nodes, m = ${m} records.`,
   readNoFile: 'No arbminim.txt: the program reads nothing, and the graph is empty.',
   readingFile: 'Reading the file…',
+  showRest: (count) => `Show the other ${count}`,
   readRejected: 'The program rejects the file:',
   readKept: (kept, read) => `The table shows the first ${kept} of the ${read} records read.`,
   recordsCaption: 'Each record as the program read it',

@@ -219,6 +219,7 @@ const ro = {
   readCounts: (line, n, m) => `Linia ${line}: n = ${n} noduri, m = ${m} înregistrări.`,
   readNoFile: 'Nu există arbminim.txt: programul nu citește nimic, iar graful este gol.',
   readingFile: 'Se citește fișierul…',
+  showRest: (count) => `Arată celelalte ${count}`,
   readRejected: 'Programul respinge fișierul:',
   readKept: (kept, read) => `Tabelul arată primele ${kept} din cele ${read} înregistrări citite.`,
   recordsCaption: 'Fiecare înregistrare, așa cum a citit-o programul',
