@@ -31,7 +31,7 @@ function numberAt(p, string, k, f) {
 export function readFile(bytes) {
   return program().then((p) => {
     if (bytes) {
-      p.FS.writeFile('arbminim.txt', bytes);
+      p.FS.writeFile('arbminim.txt', bytes, { canOwn: true });
     } else if (p.FS.analyzePath('arbminim.txt').exists) {
       p.FS.unlink('arbminim.txt');
     }

@@ -23,7 +23,8 @@ export function startProgram(bytes, io, stale) {
       return new Promise(() => {});
     }
     if (bytes) {
-      program.FS.writeFile('arbminim.txt', bytes);
+      // The file's bytes as they are, not copied: the program only reads them.
+      program.FS.writeFile('arbminim.txt', bytes, { canOwn: true });
     }
     io.started();
     return program.ccall('main', 'number', [], [], { async: true });
