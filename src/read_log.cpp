@@ -78,6 +78,12 @@ bool is_split(std::int32_t ended_by)
     return ended_by == '.' || ended_by == '+' || ended_by == '-' || (ended_by >= '0' && ended_by <= '9');
 }
 
+// A byte as the log shows it: '?' for one that is not printable ASCII.
+char printable(int c)
+{
+    return c >= ' ' && c < 0x7F ? static_cast<char>(c) : '?';
+}
+
 // The current word from start on, or nothing when start is past what it keeps.
 std::string_view word_from(const FileBytes& bytes, std::size_t start)
 {
@@ -144,8 +150,12 @@ void ReadLog::finish(LoggedBytes& bytes, bool accepted, const Rejection& rejecti
         stop = bytes.failed() ? ReadingStop::unreadable : ReadingStop::rejected;
         stop_line = bytes.line();
         if (stop == ReadingStop::rejected && !rejection.at_end) {
-            const FileBytes::Excerpt text = excerpt_of(word_from(bytes, next_start));
-            std::copy(text.begin(), text.end(), stop_text.begin());
+            if (next_start < bytes.word().size()) {
+                const FileBytes::Excerpt text = excerpt_of(word_from(bytes, next_start));
+                std::copy(text.begin(), text.end(), stop_text.begin());
+            } else {
+                keep_failed_text(bytes);
+            }
         }
         return;
     }
@@ -166,7 +176,26 @@ void ReadLog::finish(LoggedBytes& bytes, bool accepted, const Rejection& rejecti
         if (c == EOF || c == '\n' || c == '\r') {
             break;
         }
-        stop_text[i] = c >= ' ' && c < 0x7F ? static_cast<char>(c) : '?';
+        stop_text[i] = printable(c);
+        bytes.advance();
+    }
+}
+
+// Reading stopped past what the word keeps, where no excerpt of the loader's has read:
+// the failed read's own characters, then the word's from where it stopped.
+void ReadLog::keep_failed_text(LoggedBytes& bytes)
+{
+    const LoggedBytes::NumberText read = bytes.number_text();
+    std::size_t i = 0;
+    for (; i + 1 < stop_text.size() && read[i] != '\0'; ++i) {
+        stop_text[i] = printable(read[i]);
+    }
+    for (; i + 1 < stop_text.size(); ++i) {
+        const int c = bytes.peek();
+        if (c == EOF || is_whitespace(c)) {
+            break;
+        }
+        stop_text[i] = printable(c);
         bytes.advance();
     }
 }

@@ -122,6 +122,7 @@ public:
     void finish(LoggedBytes& bytes, bool accepted, const Rejection& rejection);
 
 private:
+    void keep_failed_text(LoggedBytes& bytes);
     // Counts the record that has just been read whole, sets its effect and marks the
     // kept record it replaces.
     void note_effect(std::int64_t record);

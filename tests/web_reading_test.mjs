@@ -88,6 +88,11 @@ describe('a number inside a long word', () => {
       );
     });
   }
+
+  test('a rejection far into a word: where reading stopped', async () => {
+    const { log } = await readFile(encoded('3 3\n1+2+3+1+3+1+2+3+x\n'));
+    assert.deepEqual([log.stop, log.stopRecord, log.stopField, log.stopText], ['rejected', 3, 2, '+x']);
+  });
 });
 
 describe('a record that the program takes otherwise than its text says', () => {
