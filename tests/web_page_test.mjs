@@ -573,7 +573,9 @@ describe('the build, step by step', () => {
     { name: '"run with no arbminim.txt" ticked', drawn: false, replace: (page) => page.$eval('#no-file', (box) => box.click()),
       shown: () => document.querySelector('#picture svg') === null },
     { name: 'an example chosen from the menu', drawn: true, replace: (page) => page.select('#example', 'ties.txt'),
-      shown: () => document.getElementById('arbminim-txt').value.startsWith('4 6\n') },
+      // Its drawing, with its six links, once its run asks for the start node.
+      shown: () => document.getElementById('arbminim-txt').value.startsWith('4 6\n') &&
+        document.querySelectorAll('#picture line.line').length === 6 },
     { name: 'a new exercise', drawn: true, replace: (page) => page.$eval('#new-exercise', (button) => button.click()),
       shown: () => document.body.dataset.seed !== undefined && document.body.dataset.step !== undefined },
   ];
