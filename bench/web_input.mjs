@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openPage, startBrowser, stopBrowser, waitForPrompt } from '../tests/web_browser.mjs';
+import { openPage, runWithGraph, startBrowser, stopBrowser, waitForPrompt } from '../tests/web_browser.mjs';
 
 // A run that takes longer than this is reported as unfinished (the page once took minutes).
 const BOUND_MS = 120000;
@@ -142,12 +142,7 @@ test('keys typed into a box of 1,000 records, each read again as the box rests',
   await waitForPrompt(page);
   const records = 1000;
   const text = `19 ${records}\n${Array.from({ length: records }, (_, i) => `${(i % 19) + 1} ${((i * 7) % 19) + 1} ${i}\n`).join('')}`;
-  await page.$eval('#arbminim-txt', (area, value) => {
-    area.value = value;
-    area.dispatchEvent(new Event('input'));
-  }, text);
-  await page.click('#run');
-  await waitForPrompt(page);
+  await runWithGraph(page, text);
   await page.evaluate(() => {
     window.longestTask = 0;
     new PerformanceObserver((list) => {
