@@ -21,6 +21,21 @@ const cutReasonEn = (cutBy) =>
       ? 'a sign starts a new number'
       : `after a leading 0 a number is octal, and ${cutBy} is no octal digit`;
 
+// A cell of Prim's table filled in by the student, and what its column takes.
+const cellEn = {
+  'in-tree': (node) => `node ${node}’s In tree box`,
+  nearest: (node) => `node ${node}’s nearest tree node`,
+  cost: (node) => `node ${node}’s cost`,
+  parent: (node) => `node ${node}’s parent`,
+};
+
+const takenEn = (column, n) =>
+  ({
+    nearest: `a node, 1 to ${n}, is taken, or - where there is none`,
+    cost: 'a whole number is taken, or - or ∞ where there is none',
+    parent: `a node, 1 to ${n}, is taken, or 0 or - outside the tree`,
+  })[column];
+
 const en = {
   lang: 'en',
   // The page's fixed texts, each named by the elements that show it (data-word for the
@@ -208,6 +223,40 @@ const en = {
     damaged: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.',
     noSuchStart: (start, n) =>
       `The link’s start node, ${start}, is not a node of this graph (1 to ${n}): type a start node, or click one.`,
+  },
+  // The table filled in by the student: a cell's name, and why a cell is not the program's, by each rule.
+  fill: {
+    cell: cellEn,
+    repointed: (node, via, cost, before, beforeVia) =>
+      before === null
+        ? `Node ${node} now links through node ${via}, the node that joined, at cost ${cost}: it had no link ` +
+          'into the tree, and this is its first.'
+        : `Node ${node} is re-pointed to node ${via}, the node that joined: that link costs ${cost}, strictly ` +
+          `less than the ${before} of its link to node ${beforeVia}.`,
+    kept: (node, keeps, cost, joined, joinedCost) =>
+      `Node ${node} keeps node ${keeps}, at cost ${cost}: ` +
+      (joinedCost === null
+        ? `node ${joined}, the node that joined, has no link to it.`
+        : `its link to node ${joined}, the node that joined, costs ${joinedCost}` +
+          (joinedCost === cost
+            ? ' too, and on an equal cost the earlier tree node stays, as the program takes a new one only when ' +
+              'it is strictly cheaper.'
+            : ', more, and the program takes a new one only when it is strictly cheaper.')),
+    'link-cost': (node, typed, via, cost, start) =>
+      `Node ${node}: ${typed} is the length of a path from node ${start} through the tree; the table holds the ` +
+      `cost of the node’s one link into the tree, ${node}-${via}, which is ${cost}.`,
+    joined: (node, via) =>
+      `Node ${node} is now in the tree: In tree is ticked, it has no nearest tree node and no cost (-), and its ` +
+      `parent is node ${via}, the node it joined through.`,
+    'no-link': (node, start) =>
+      `Node ${node} has no link into the tree yet: it has no cost (- or ∞), and its nearest tree node stays the ` +
+      `start node, ${start} (or -).`,
+    unchanged: (node, column) =>
+      `The step does not touch ${cellEn[column](node)}: ` +
+      (column === 'in-tree' ? `node ${node} is still outside the tree.` : 'outside the tree it stays 0 (0 or -).'),
+    unreadable: (node, column, text, n) =>
+      `${capital(cellEn[column](node))}: ${text === '' ? 'nothing is typed' : `“${text}” cannot be read`}; ` +
+      `${takenEn(column, n)}.`,
   },
   // How the program read arbminim.txt: its record log, its warnings, cost_matrix and the preview.
   readCounts: (line, n, m) => `Line ${line}: n = ${n} nodes, m = ${m} records.`,

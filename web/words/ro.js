@@ -20,6 +20,21 @@ const cutReasonRo = (cutBy) =>
       ? 'un semn începe un număr nou'
       : `după un 0 la început un număr este octal, iar ${cutBy} nu este cifră octală`;
 
+// O celulă a tabelului lui Prim completată de student, și ce primește coloana ei.
+const cellRo = {
+  'in-tree': (node) => `căsuța „În arbore” a nodului ${node}`,
+  nearest: (node) => `cel mai apropiat nod din arbore al nodului ${node}`,
+  cost: (node) => `costul nodului ${node}`,
+  parent: (node) => `părintele nodului ${node}`,
+};
+
+const takenRo = (column, n) =>
+  ({
+    nearest: `se primește un nod, de la 1 la ${n}, sau - unde nu există`,
+    cost: 'se primește un număr întreg, sau - ori ∞ unde nu există',
+    parent: `se primește un nod, de la 1 la ${n}, sau 0 ori - în afara arborelui`,
+  })[column];
+
 const ro = {
   lang: 'ro',
   texts: {
@@ -214,6 +229,40 @@ const ro = {
     noSuchStart: (start, n) =>
       `Nodul de început al legăturii, ${start}, nu este un nod al acestui graf (1 până la ${n}): ` +
       'scrieți un nod de început sau faceți clic pe unul.',
+  },
+  // Tabelul completat de student: numele unei celule, și de ce o celulă nu este a programului, după fiecare regulă.
+  fill: {
+    cell: cellRo,
+    repointed: (node, via, cost, before, beforeVia) =>
+      before === null
+        ? `Nodul ${node} se leagă acum prin nodul ${via}, cel care a intrat, cu costul ${cost}: nu avea nicio ` +
+          'muchie spre arbore, iar aceasta este prima.'
+        : `Nodul ${node} trece la nodul ${via}, cel care a intrat: muchia aceea costă ${cost}, strict mai puțin ` +
+          `decât ${before}, costul muchiei lui spre nodul ${beforeVia}.`,
+    kept: (node, keeps, cost, joined, joinedCost) =>
+      `Nodul ${node} păstrează nodul ${keeps}, cu costul ${cost}: ` +
+      (joinedCost === null
+        ? `nodul ${joined}, cel care a intrat, nu are nicio muchie spre el.`
+        : `muchia lui spre nodul ${joined}, cel care a intrat, costă ` +
+          (joinedCost === cost
+            ? `tot ${cost}, iar la cost egal rămâne nodul mai vechi din arbore, fiindcă programul ia unul nou ` +
+              'doar când este strict mai ieftin.'
+            : `${joinedCost}, mai mult, iar programul ia unul nou doar când este strict mai ieftin.`)),
+    'link-cost': (node, typed, via, cost, start) =>
+      `Nodul ${node}: ${typed} este lungimea unui drum din nodul ${start} prin arbore; tabelul ține costul ` +
+      `singurei muchii a nodului spre arbore, ${node}-${via}, adică ${cost}.`,
+    joined: (node, via) =>
+      `Nodul ${node} este acum în arbore: „În arbore” este bifat, nu are niciun cel mai apropiat nod din arbore ` +
+      `și niciun cost (-), iar părintele lui este nodul ${via}, prin care a intrat.`,
+    'no-link': (node, start) =>
+      `Nodul ${node} nu are încă nicio muchie spre arbore: nu are niciun cost (- sau ∞), iar cel mai apropiat ` +
+      `nod din arbore rămâne nodul de început, ${start} (sau -).`,
+    unchanged: (node, column) =>
+      `Pasul acesta nu atinge ${cellRo[column](node)}: ` +
+      (column === 'in-tree' ? `nodul ${node} este tot în afara arborelui.` : 'în afara arborelui rămâne 0 (0 sau -).'),
+    unreadable: (node, column, text, n) =>
+      `${capital(cellRo[column](node))}: ${text === '' ? 'nu este scris nimic' : `„${text}” nu se poate citi`}; ` +
+      `${takenRo(column, n)}.`,
   },
   // Cum a citit programul arbminim.txt: jurnalul înregistrărilor, avertismentele, cost_matrix și previzualizarea.
   readCounts: (line, n, m) => `Linia ${line}: n = ${n} noduri, m = ${m} înregistrări.`,
