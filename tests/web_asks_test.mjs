@@ -216,9 +216,10 @@ const CHECKS = [
     said: 'The same join order as the program’s.' },
   { name: 'the same parent list', graph: EXAMPLE, text: '0 3 1 2', data: { verdict: 'same' },
     said: 'The same tree as the program’s.' },
-  { name: 'another minimum tree', graph: TIES, text: '0 1 2 3', data: { verdict: 'other-minimum' },
+  { name: 'another minimum tree', graph: TIES, text: '0 1 2 3', data: { verdict: 'other-minimum', node: '3' },
     said: 'Another tree of the same cost, 3: also a minimum spanning tree. Equal costs allow it; the program’s tie ' +
-      'rule builds a different one.' },
+      'rule builds a different one. The first node, in the program’s join order, whose parent differs is node 3: ' +
+      'your link is 3-2, cost 1; the program’s is 3-1, cost 1.' },
   { name: 'a tie in a join order', graph: TIES, text: '3 2 4', step: 0, data: { verdict: 'differs', pass: '1', reason: 'tie' },
     said: 'Pass 1: node 3 is not the program’s pick: its link costs 1, as little as the cheapest, but a lower-numbered ' +
       'node costs the same, and the program takes a later node only when it is strictly cheaper.' },
@@ -248,7 +249,7 @@ const CHECKS = [
     said: 'Your links do not form a tree from node 1: from every node reached, the parents must lead to node 1. The ' +
       'first node whose parent differs is node 2; the program’s is 2-3, cost 1.' },
   { name: 'a wrong count', graph: EXAMPLE, text: '0 3 1 2 4', data: { verdict: 'unreadable', unreadable: 'count' },
-    said: '5 numbers: a parent list has 4, one for each node, and a join order fewer.' },
+    said: '5 numbers: a parent list has 4, one for each node, and a join order at most 4, the start node first.' },
   { name: 'a node out of range', graph: EXAMPLE, text: '3 9', data: { verdict: 'unreadable', unreadable: 'range' },
     said: '9 is not a node: the nodes are 1 to 4.' },
   { name: 'a parent out of range', graph: EXAMPLE, text: '0 3 1 5', data: { verdict: 'unreadable', unreadable: 'range' },

@@ -212,6 +212,31 @@ describe('check my work', () => {
       { verdict: 'differs', pass: 3, reason: 'extra', step: 5 },
       'At pass 3 no link leads out of the tree, so the program’s build ends there; your order goes on.',
     ],
+    // n distinct numbers, none 0, the start node first: a join order with the start node.
+    ['the join order with the start node', 'example', '1 3 2 4', same, sameOrder],
+    [
+      'a join order with the start node, a costlier node at the first pass',
+      'example',
+      '1 2 3 4',
+      { verdict: 'differs', pass: 1, reason: 'costlier', step: 0 },
+      'Pass 1: node 2 is not the program’s pick: its cheapest link into the tree costs 3 (through node 1), and a ' +
+        'link out of the tree costs 1.',
+    ],
+    [
+      'a join order with the start node, past the nodes reached',
+      'disconnected',
+      '1 3 2 4 5 6',
+      { verdict: 'differs', pass: 3, reason: 'extra', step: 5 },
+      'At pass 3 no link leads out of the tree, so the program’s build ends there; your order goes on.',
+    ],
+    [
+      'a join order with the start node and a node past n',
+      'example',
+      '1 3 2 9',
+      { verdict: 'unreadable', unreadable: 'range' },
+      '9 is not a node: the nodes are 1 to 4.',
+    ],
+    // Fewer than n numbers stay a join order without the start node.
     [
       'the start node first, in a join order',
       'disconnected',
@@ -228,9 +253,10 @@ describe('check my work', () => {
       'another minimum tree that ties allow',
       'ties',
       '0 1 2 3',
-      { verdict: 'other-minimum' },
+      { verdict: 'other-minimum', node: 3 },
       'Another tree of the same cost, 3: also a minimum spanning tree. Equal costs allow it; the program’s tie rule ' +
-        'builds a different one.',
+        'builds a different one. The first node, in the program’s join order, whose parent differs is node 3: your ' +
+        'link is 3-2, cost 1; the program’s is 3-1, cost 1.',
     ],
     [
       'a costlier link, at the first node that differs in join order',
@@ -269,13 +295,28 @@ describe('check my work', () => {
       { verdict: 'differs', node: 1 },
       'Node 1: the graph has no link 1-1; the program gives node 1 no parent (0).',
     ],
-    // With every node reached, a join order with the start node has n numbers: a parent list.
+    // n numbers that hold a 0, repeat one or do not begin with the start node: a parent list.
     [
-      'the join order with the start node, read as a parent list',
+      'the start node first, with a 0',
       'example',
-      '1 3 2 4',
+      '1 3 2 0',
       { verdict: 'differs', node: 1 },
       'Node 1: the graph has no link 1-1; the program gives node 1 no parent (0).',
+    ],
+    [
+      'the start node first, a number twice',
+      'example',
+      '1 3 3 2',
+      { verdict: 'differs', node: 1 },
+      'Node 1: the graph has no link 1-1; the program gives node 1 no parent (0).',
+    ],
+    [
+      'another node first',
+      'example',
+      '3 1 2 4',
+      { verdict: 'differs', node: 1 },
+      'Your links do not form a tree from node 1: from every node reached, the parents must lead to node 1. The ' +
+        'first node whose parent differs is node 1; the program gives node 1 no parent (0).',
     ],
     [
       'an unreached node given a parent',
@@ -291,14 +332,14 @@ describe('check my work', () => {
       'example',
       '',
       { verdict: 'unreadable', unreadable: 'empty' },
-      'Type a join order (fewer than 4 nodes) or a parent list (4 numbers).',
+      'Type a join order (the start node first or left out) or a parent list (4 numbers).',
     ],
     [
       'blanks only',
       'example',
       ' \t ',
       { verdict: 'unreadable', unreadable: 'empty' },
-      'Type a join order (fewer than 4 nodes) or a parent list (4 numbers).',
+      'Type a join order (the start node first or left out) or a parent list (4 numbers).',
     ],
     ...['3 a 4', '3.5 2', '3;2;4', '0x3 2 4'].map((text) => [
       `not numbers (${text})`,
@@ -312,7 +353,7 @@ describe('check my work', () => {
       'example',
       '0 3 1 2 4',
       { verdict: 'unreadable', unreadable: 'count' },
-      '5 numbers: a parent list has 4, one for each node, and a join order fewer.',
+      '5 numbers: a parent list has 4, one for each node, and a join order at most 4, the start node first.',
     ],
     [
       'a join order with a node past n',

@@ -147,12 +147,16 @@ function checkParents(steps, graph, parents) {
     return { verdict: 'same', say: () => words.asks.sameParents };
   }
   const total = treeTotal(graph, reached, start, parents);
-  if (total === last.total) {
-    return { verdict: 'other-minimum', say: () => words.asks.otherMinimum(total) };
-  }
   const mine = parents[node];
   const via = theirs[node];
   const program = () => words.asks.programLink(node, via, via === 0 ? null : graph.cost(node, via));
+  if (total === last.total) {
+    return {
+      verdict: 'other-minimum',
+      node,
+      say: () => words.asks.otherMinimum(total, node, mine, graph.cost(node, mine), program()),
+    };
+  }
   let say;
   if (mine !== 0 && graph.cost(node, mine) === null) {
     say = () => words.asks.noSuchLink(node, mine, program());
@@ -164,11 +168,13 @@ function checkParents(steps, graph, parents) {
   return { verdict: 'differs', node, say };
 }
 
-// What a student typed, a join order (fewer than n numbers, the start node left out)
-// or a parent list (n numbers), checked against the program's build: { verdict, say() }
-// with, as they apply, unreadable (why it cannot be read), pass, reason, node and step.
+// What a student typed, checked against the program's build: a join order (fewer than n
+// numbers, the start node left out; or n distinct numbers, none 0, the start node first)
+// or else a parent list (n numbers). Gives { verdict, say() } with, as they apply,
+// unreadable (why it cannot be read), pass, reason, node and step.
 export function checkWork(steps, graph, text) {
   const n = graph.nodeCount;
+  const { start } = steps[0];
   const { numbers, unreadable } = numbersOf(text);
   if (unreadable) {
     return { verdict: 'unreadable', unreadable, say: () => words.asks.unreadable[unreadable](n) };
@@ -176,7 +182,8 @@ export function checkWork(steps, graph, text) {
   if (numbers.length > n) {
     return { verdict: 'unreadable', unreadable: 'count', say: () => words.asks.unreadable.count(n, numbers.length) };
   }
-  const asParents = numbers.length === n;
+  const withStart = numbers.length === n && numbers[0] === start && !numbers.includes(0) && new Set(numbers).size === n;
+  const asParents = numbers.length === n && !withStart;
   const low = asParents ? 0 : 1;
   const outside = numbers.find((number) => number < low || number > n);
   if (outside !== undefined) {
@@ -186,5 +193,8 @@ export function checkWork(steps, graph, text) {
       say: () => words.asks.unreadable.range(outside, low, n, asParents),
     };
   }
-  return asParents ? checkParents(steps, graph, [0, ...numbers]) : checkOrder(steps, numbers);
+  if (asParents) {
+    return checkParents(steps, graph, [0, ...numbers]);
+  }
+  return checkOrder(steps, withStart ? numbers.slice(1) : numbers);
 }

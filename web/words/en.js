@@ -182,9 +182,10 @@ const en = {
     inTree: (node, picked) => `Node ${node} is already in the tree; ${picked}.`,
     sameOrder: 'The same join order as the program’s.',
     sameParents: 'The same tree as the program’s.',
-    otherMinimum: (total) =>
+    otherMinimum: (total, node, mine, cost, program) =>
       `Another tree of the same cost, ${total}: also a minimum spanning tree. Equal costs allow it; ` +
-      'the program’s tie rule builds a different one.',
+      'the program’s tie rule builds a different one. The first node, in the program’s join order, whose ' +
+      `parent differs is node ${node}: your link is ${node}-${mine}, cost ${cost}; ${program}.`,
     missing: (pass) => `Your order stops before pass ${pass}, but the program goes on joining nodes.`,
     extra: (pass) =>
       `At pass ${pass} no link leads out of the tree, so the program’s build ends there; your order goes on.`,
@@ -207,9 +208,10 @@ const en = {
     parentDiffers: (node, mine, cost, program) =>
       `Node ${node}: your link is ${node}-${mine}, cost ${cost}; ${program}.`,
     unreadable: {
-      empty: (n) => `Type a join order (fewer than ${n} nodes) or a parent list (${n} numbers).`,
+      empty: (n) => `Type a join order (the start node first or left out) or a parent list (${n} numbers).`,
       'not-number': () => 'Only whole numbers, separated by blanks, can be checked.',
-      count: (n, count) => `${count} numbers: a parent list has ${n}, one for each node, and a join order fewer.`,
+      count: (n, count) =>
+        `${count} numbers: a parent list has ${n}, one for each node, and a join order at most ${n}, the start node first.`,
       range: (number, low, n, asParents) =>
         asParents
           ? `${number} is neither 0 nor a node: the nodes are 1 to ${n}.`

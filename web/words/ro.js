@@ -183,9 +183,11 @@ const ro = {
     inTree: (node, picked) => `Nodul ${node} este deja în arbore; ${picked}.`,
     sameOrder: 'Aceeași ordine de intrare ca a programului.',
     sameParents: 'Același arbore ca al programului.',
-    otherMinimum: (total) =>
+    otherMinimum: (total, node, mine, cost, program) =>
       `Alt arbore cu același cost, ${total}: tot un arbore parțial de cost minim. Costurile egale îl permit; ` +
-      'regula programului pentru costuri egale construiește altul.',
+      'regula programului pentru costuri egale construiește altul. Primul nod, în ordinea de intrare a ' +
+      `programului, al cărui părinte diferă este nodul ${node}: muchia dumneavoastră este ${node}-${mine}, ` +
+      `costul ${cost}; ${program}.`,
     missing: (pass) =>
       `Ordinea dumneavoastră se oprește înainte de pasul ${pass}, dar programul adaugă în continuare noduri.`,
     extra: (pass) =>
@@ -211,10 +213,12 @@ const ro = {
     parentDiffers: (node, mine, cost, program) =>
       `Nodul ${node}: muchia dumneavoastră este ${node}-${mine}, costul ${cost}; ${program}.`,
     unreadable: {
-      empty: (n) => `Scrieți o ordine de intrare (mai puțin de ${n} noduri) sau o listă de părinți (${n} numere).`,
+      empty: (n) =>
+        `Scrieți o ordine de intrare (cu nodul de început primul sau fără el) sau o listă de părinți (${n} numere).`,
       'not-number': () => 'Se pot verifica doar numere întregi, despărțite prin spații.',
       count: (n, count) =>
-        `${count} numere: o listă de părinți are ${n}, câte unul pentru fiecare nod, iar o ordine de intrare mai puține.`,
+        `${count} numere: o listă de părinți are ${n}, câte unul pentru fiecare nod, iar o ordine de intrare ` +
+        `cel mult ${n}, cu nodul de început primul.`,
       range: (number, low, n, asParents) =>
         asParents
           ? `${number} nu este nici 0, nici un nod: nodurile sunt de la 1 la ${n}.`
