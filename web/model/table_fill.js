@@ -75,8 +75,8 @@ function isRight(column, value, row) {
 }
 
 // The lengths of the paths from the start node down the program's tree at step to each
-// tree node linked to node, and on along that link; a path counts only where the tree's
-// links add to that one link's cost.
+// tree node linked to node, and on along that link. A path whose tree links add up to 0
+// is left out: its length is that one link's cost, which tells no path from a link.
 function pathLengths(step, graph, node) {
   const lengths = [];
   for (let j = 1; j < step.rows.length; j++) {
