@@ -383,10 +383,11 @@ body.addEventListener('dragleave', () => body.classList.remove('dragging'));
 body.addEventListener('drop', (event) => {
   event.preventDefault();
   body.classList.remove('dragging');
-  // Students' saved work is marked (views/work.js); any other file is the graph.
+  // Students' saved work is marked (views/work.js); any other file is the graph, unless a later choice came.
   const files = [...event.dataTransfer.files];
   if (files.length > 0) {
-    page.actions.takeDropped(files, event.target).then((taken) => taken || loadFile(files[0]));
+    const choice = ++choices;
+    page.actions.takeDropped(files, event.target).then((taken) => taken || choice !== choices || loadFile(files[0]));
   }
 });
 

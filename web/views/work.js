@@ -85,8 +85,14 @@ export function work(page) {
   });
   // Gives whether the files dropped on target are marked; page.js loads them as a graph otherwise.
   page.actions.takeDropped = async (files, target) => {
+    const onMarks = table.contains(target);
+    // A graph's file, which may be big, is told by its first bytes, before it is read whole.
+    const starts = await Promise.all(files.map((file) => readText(file.slice(0, 8))));
+    if (!onMarks && !starts.every((start) => /^\s*\{/.test(start))) {
+      return false;
+    }
     const texts = await Promise.all(files.map(readText));
-    const taken = table.contains(target) || texts.every(isWork);
+    const taken = onMarks || texts.every(isWork);
     if (taken) {
       mark(files, texts);
     }
