@@ -10,8 +10,8 @@
 //   guess                                  the answer 'hidden' or 'shown'; the guesses so far
 //   present             views/present.js   the projector's view and its blank screen
 //   studentName, marks  views/work.js      the name typed for the saved work; the students' files
-//                                          marked ({ rows, assigned: the bytes that a file's graph
-//                                          is compared with, of the last run not of a file's })
+//                                          marked, and the assigned graph's bytes, which each file's
+//                                          is compared with: the last run's that no row started
 
 const OWNERS = {
   language: 'page',

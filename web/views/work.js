@@ -149,7 +149,6 @@ export function work(page) {
     list.textContent = '';
     for (const judged of shown?.marks?.judged ?? []) {
       const item = document.createElement('li');
-      item.dataset.verdict = judged.verdict;
       item.textContent = ANSWER_TEXTS[judged.kind](judged);
       list.append(item);
     }
