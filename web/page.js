@@ -26,6 +26,7 @@ import { newExercise, shareLink } from './views/sharing.js';
 import { source } from './views/source.js';
 import { messageKey, status } from './views/status.js';
 import { sentence, stepBar, stepTable, trace } from './views/step_views.js';
+import { work } from './views/work.js';
 import { MESSAGES } from './words/messages.js';
 import { useLanguage, words } from './words/words.js';
 
@@ -49,6 +50,7 @@ const VIEWS = [
   present,
   handouts,
   readingView,
+  work,
   preview,
   hooks,
 ];
@@ -381,8 +383,11 @@ body.addEventListener('dragleave', () => body.classList.remove('dragging'));
 body.addEventListener('drop', (event) => {
   event.preventDefault();
   body.classList.remove('dragging');
-  if (event.dataTransfer.files.length > 0) {
-    loadFile(event.dataTransfer.files[0]);
+  // Students' saved work is marked (views/work.js); any other file is the graph, unless a later choice came.
+  const files = [...event.dataTransfer.files];
+  if (files.length > 0) {
+    const choice = ++choices;
+    page.actions.takeDropped(files, event.target).then((taken) => taken || choice !== choices || loadFile(files[0]));
   }
 });
 

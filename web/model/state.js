@@ -9,6 +9,9 @@
 //   modes, answer,      views/asks.js      the boxes that hide the answer and ask for each join;
 //   guess                                  the answer 'hidden' or 'shown'; the guesses so far
 //   present             views/present.js   the projector's view and its blank screen
+//   studentName, marks  views/work.js      the name typed for the saved work; the students' files
+//                                          marked, and the assigned graph's bytes, which each file's
+//                                          is compared with: the last run's that no row started
 
 const OWNERS = {
   language: 'page',
@@ -20,6 +23,8 @@ const OWNERS = {
   answer: 'asks',
   guess: 'asks',
   present: 'present',
+  studentName: 'work',
+  marks: 'work',
 };
 
 export const NO_GUESSES = { answered: new Set(), right: 0, asked: 0, verdict: null, say: null };
@@ -39,6 +44,8 @@ export function createState(views) {
     answer: undefined,
     guess: NO_GUESSES,
     present: { on: false, blank: false },
+    studentName: '',
+    marks: { rows: [], assigned: null },
   };
   let pending = null;
   const tell = (changed) => {

@@ -5,14 +5,14 @@
 import { shownOf } from '../model/state.js';
 import { stepsMarkdown } from '../model/steps.js';
 
-function download(name, address) {
+export function download(name, address) {
   const link = document.createElement('a');
   link.href = address;
   link.download = name;
   link.click();
 }
 
-function textAddress(type, text) {
+export function textAddress(type, text) {
   return `data:${type};charset=utf-8,${encodeURIComponent(text)}`;
 }
 

@@ -57,6 +57,11 @@ const en = {
     check: 'Check',
     share: 'Link to this graph',
     shareLink: 'Link',
+    savedWork: 'Saved work and marks',
+    studentName: 'Your name, for the saved work (it stays in this page)',
+    saveWork: 'Save my work',
+    markFiles: "Mark students' work: choose their saved files (or drop them on the marks)",
+    marksCsv: 'The marks as CSV',
     file: 'Load arbminim.txt from a file (or drop one on the page)',
     example: 'or run an example:',
     exampleChoose: 'choose one',
@@ -310,6 +315,36 @@ const en = {
   matrixJoined: (node) => `; row ${node}, of the node that joined, is the one update_nearest reads`,
   previewTooBig: (bytes) =>
     `The box holds ${bytes} bytes, too many to follow as you type: Run to see its graph and how it is read.`,
+  // A student's work saved, and the class's files marked again by the program.
+  work: {
+    caption: "Each student's marks, worked out again by the program; a name shows that student's run",
+    headings: ['File', 'Student', 'Guesses right', 'Cells right', 'First wrong pass', 'The assigned graph'],
+    csvHeadings: [
+      'File',
+      'Student',
+      'Guesses right',
+      'Guesses asked',
+      'Cells right',
+      'Cells asked',
+      'First wrong pass',
+      'The assigned graph',
+      'Why not marked',
+    ],
+    noName: '(no name)',
+    problems: {
+      unreadable: () => 'The file could not be read.',
+      'not-json': () => 'Not a saved work: the file is not JSON.',
+      foreign: () => 'JSON, but not a work saved by this page.',
+      field: (field) => `A saved work, but its field ${field} is missing or damaged.`,
+      rejected: (message) => `The program builds no tree from its graph${message ? `: ${message}` : '.'}`,
+      misfit: (field) => `Its answer ${field} was never asked in the program's run.`,
+    },
+    shown: (name, start) => `${name}'s run, from node ${start}, with each answer beside the program's:`,
+    guessed: (pass, node) => `Pass ${pass}: guessed ${node === 0 ? 'that no node can join' : `node ${node}`}.`,
+    cell: (pass, node, column, value, program, right) =>
+      `Pass ${pass}, node ${node}, ${column}: ${value}; the program's: ${program}${right ? '' : ' (wrong)'}.`,
+    checked: (text) => `Checked “${text}”:`,
+  },
 };
 
 export default en;

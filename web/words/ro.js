@@ -56,6 +56,11 @@ const ro = {
     check: 'Verifică',
     share: 'Legătură spre acest graf',
     shareLink: 'Legătura',
+    savedWork: 'Lucrul salvat și notele',
+    studentName: 'Numele dumneavoastră, pentru lucrul salvat (rămâne în această pagină)',
+    saveWork: 'Salvează-mi lucrul',
+    markFiles: 'Notează lucrul elevilor: alegeți fișierele salvate de ei (sau lăsați-le pe tabelul notelor)',
+    marksCsv: 'Notele ca CSV',
     file: 'Încărcați arbminim.txt dintr-un fișier (sau lăsați unul pe pagină)',
     example: 'sau rulați un exemplu:',
     exampleChoose: 'alegeți unul',
@@ -320,6 +325,36 @@ const ro = {
   previewTooBig: (bytes) =>
     `Caseta conține ${bytes} octeți, prea mulți pentru a fi urmăriți pe măsură ce scrieți: ` +
     'apăsați Rulează pentru a vedea graful și cum este citit.',
+  work: {
+    caption: 'Notele fiecărui elev, calculate din nou de program; un nume arată rularea acelui elev',
+    headings: ['Fișier', 'Elev', 'Ghiciri corecte', 'Celule corecte', 'Prima trecere greșită', 'Graful dat'],
+    csvHeadings: [
+      'Fișier',
+      'Elev',
+      'Ghiciri corecte',
+      'Ghiciri cerute',
+      'Celule corecte',
+      'Celule cerute',
+      'Prima trecere greșită',
+      'Graful dat',
+      'De ce nu este notat',
+    ],
+    noName: '(fără nume)',
+    problems: {
+      unreadable: () => 'Fișierul nu a putut fi citit.',
+      'not-json': () => 'Nu este un lucru salvat: fișierul nu este JSON.',
+      foreign: () => 'Este JSON, dar nu un lucru salvat de această pagină.',
+      field: (field) => `Un lucru salvat, dar câmpul ${field} lipsește sau este deteriorat.`,
+      rejected: (message) => `Programul nu construiește niciun arbore din graful lui${message ? `: ${message}` : '.'}`,
+      misfit: (field) => `Răspunsul ${field} nu a fost cerut niciodată în rularea programului.`,
+    },
+    shown: (name, start) => `${name}: rularea de la nodul ${start}, cu fiecare răspuns lângă cel al programului:`,
+    guessed: (pass, node) =>
+      `Trecerea ${pass}: a ghicit ${node === 0 ? 'că niciun nod nu poate intra' : `nodul ${node}`}.`,
+    cell: (pass, node, column, value, program, right) =>
+      `Trecerea ${pass}, nodul ${node}, ${column}: ${value}; al programului: ${program}${right ? '' : ' (greșit)'}.`,
+    checked: (text) => `A verificat „${text}”:`,
+  },
 };
 
 export default ro;
