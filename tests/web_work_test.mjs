@@ -109,7 +109,7 @@ describe('a class of saved work, marked again by the program', async () => {
       judged.filter((each) => each.kind === 'cell' && each.node === 4 && each.step === 5),
       [
         { kind: 'cell', step: 5, pass: 3, node: 4, column: 'in-tree', value: true, verdict: 'right', program: true },
-        { kind: 'cell', step: 5, pass: 3, node: 4, column: 'cost', value: '2', verdict: 'wrong', program: '-' },
+        { kind: 'cell', step: 5, pass: 3, node: 4, column: 'cost', value: '2', verdict: 'wrong', rule: 'joined', program: '-' },
         { kind: 'cell', step: 5, pass: 3, node: 4, column: 'parent', value: '2', verdict: 'right', program: '2' },
       ],
     );
