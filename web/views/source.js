@@ -67,6 +67,7 @@ export function source() {
       if (changed.has('run') || (shown.graph && shownChanged(changed))) {
         mark(shown.steps.length > 0 ? ranAt(shown.steps, shown.step) : { kinds: [], repointed: null });
       }
+      beside.disabled = state.run.steps.length === 0;
     },
   };
 }
