@@ -57,6 +57,14 @@ function nodeCells(row) {
   return [String(row.nearest), row.cost === null ? '∞' : String(row.cost)];
 }
 
+// A row's cells after the step: the node that joined and through which (the start node
+// at the seed), then each node's two cells.
+function stepCells(step) {
+  const join = step.joins.at(-1);
+  const joined = step.kind === 'seed' ? [String(step.start), words.none] : [String(join.node), String(join.via)];
+  return [...joined, ...step.rows.slice(1).flatMap(nodeCells)];
+}
+
 // The table of the passes: filled from the program's steps of `filled` (the start's and
 // the joins'), its other rows empty, up to `passes` passes.
 function passTable(run, filled, passes) {
@@ -77,13 +85,7 @@ function passTable(run, filled, passes) {
   const rows = table.createTBody();
   for (let p = 0; p <= passes; p++) {
     const step = filled[p];
-    const join = step?.joins.at(-1);
-    const texts = !step
-      ? Array(2 * n + 2).fill('')
-      : p === 0
-        ? [String(step.start), words.none]
-        : [String(join.node), String(join.via)];
-    const row = cellsRow(rows, 'td', step ? [...texts, ...step.rows.slice(1).flatMap(nodeCells)] : texts);
+    const row = cellsRow(rows, 'td', step ? stepCells(step) : Array(2 * n + 2).fill(''));
     row.prepend(element('th', '', p === 0 ? words.sheetStart : p));
   }
   return table;
