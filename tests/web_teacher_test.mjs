@@ -1,6 +1,7 @@
 // The page as a teacher uses it before a class: the program's own code beside the
-// step, read against src/tree.cpp; the projector's view at 1024x768 with a clicker's
-// keys; the handouts of every step. axe-core checks each of the new controls' states.
+// step, its lines read against src/tree.cpp, and beside the table at 1280x800; the
+// projector's view at 1024x768 with a clicker's keys; the handouts, the passes and the
+// worksheet with its key, printed to PDF on A4. axe-core checks each of the new controls' states.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';

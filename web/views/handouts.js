@@ -14,7 +14,8 @@ import { rowCells, stepSentence, stepView } from '../model/steps.js';
 import { words } from '../words/words.js';
 import { cellsRow, startTable } from './tables.js';
 
-// A table this wide takes a landscape page (page.css).
+// With more nodes than this the worksheet's table is too wide for an upright A4 page:
+// page.css prints it on a landscape one, and the passes one to a row.
 const WIDE_NODES = 10;
 
 const element = (tag, className, text = '') => {
