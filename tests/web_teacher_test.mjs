@@ -528,10 +528,11 @@ describe('handouts', () => {
     await assertCleanAndClose(page);
   });
 
-  // A4 portrait's width inside the 1 cm margins, in CSS px, for the sizes as printed.
+  // A4's width inside the 1 cm margins, upright and on its side, in CSS px, for the sizes as printed.
   const PRINTED_WIDTH = Math.floor((190 / 25.4) * 96);
+  const LANDSCAPE_WIDTH = Math.floor((277 / 25.4) * 96);
   // The smallest text of the handouts in the print view, in pt: the text outside the drawings, and the drawings'
-  // node numbers as scaled.
+  // node numbers as scaled; and the widest table, in px.
   const printedSizes = (page) => page.evaluate(() => {
     const pt = (element, scale = 1) => (parseFloat(getComputedStyle(element).fontSize) * scale * 3) / 4;
     const texts = [...document.querySelectorAll('#pass-sheets *')].filter((element) => !element.closest('svg') &&
@@ -540,21 +541,25 @@ describe('handouts', () => {
       const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
       return [...svg.querySelectorAll('[data-node] text')].map((text) => pt(text, scale));
     });
-    return { text: Math.min(...texts.map((element) => pt(element))), nodes: Math.min(...nodes) };
+    const widths = [...document.querySelectorAll('#pass-sheets table')].map((table) => table.offsetWidth);
+    return { text: Math.min(...texts.map((element) => pt(element))), nodes: Math.min(...nodes), widest: Math.max(...widths) };
   });
-  // Pages printed to PDF, as Chromium prints them on A4 and the style sheet's landscape pages.
+  // The pages printed to PDF on A4 (and the style sheet's landscape pages), each 'upright' or 'landscape'.
   const pdfPages = async (page) =>
-    Buffer.from(await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1')
-      .match(/\/Type\s*\/Page\b(?!s)/g).length;
+    [...Buffer.from(await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1')
+      .matchAll(/\/Type\s*\/Page\b(?!s)[^]*?\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)/g)]
+      .map(([, width, height]) => (Number(width) > Number(height) ? 'landscape' : 'upright'));
 
   test('on A4: the worksheet and its key, and the passes, fit their pages, the text 9 pt and more', async () => {
     const page = await openPage(undefined, { viewport: { width: PRINTED_WIDTH, height: 1000 } });
     await printButtons(page);
     const cases = [
-      { name: 'the example', graph: EXAMPLE, worksheet: 1, key: 1, passes: 2 },
-      { name: '19 nodes', graph: NINETEEN, worksheet: 2, key: 2 },
+      { name: 'the example', graph: EXAMPLE, worksheet: ['upright'], key: ['upright'], passes: 2, width: PRINTED_WIDTH },
+      // The graph on an upright page, the tables on landscape ones.
+      { name: '19 nodes', graph: NINETEEN, worksheet: ['upright', 'landscape'], key: ['landscape'],
+        width: LANDSCAPE_WIDTH },
     ];
-    for (const { name, graph, worksheet, key, passes } of cases) {
+    for (const { name, graph, worksheet, key, passes, width } of cases) {
       // The answer hidden, then shown.
       await page.click('#hide-answer');
       await buildFrom(page, graph, 1);
@@ -574,12 +579,14 @@ describe('handouts', () => {
         // Printing to PDF ends with afterprint, which takes the blocks away.
         counted[handout] = await pdfPages(page);
       }
-      console.log(`${name}: pages ${JSON.stringify(counted)}, smallest pt ${JSON.stringify(sized)}`);
-      assert.ok(counted.worksheet <= worksheet && counted['with key'] - counted.worksheet <= key,
-        `${name}: ${JSON.stringify(counted)}`);
-      assert.ok(passes === undefined || counted.passes <= passes, `${name}'s passes: ${counted.passes} pages`);
-      for (const [handout, { text, nodes }] of Object.entries(sized)) {
+      const pages = Object.entries(counted).map(([handout, printed]) => `${handout} ${printed.length}`).join(', ');
+      console.log(`${name}: pages: ${pages}; the smallest text in pt, the widest table in px: ${JSON.stringify(sized)}`);
+      assert.deepEqual(counted.worksheet, worksheet, `${name}'s worksheet`);
+      assert.deepEqual(counted['with key'], [...worksheet, ...key], `${name}'s worksheet and key`);
+      assert.ok(passes === undefined || counted.passes.length <= passes, `${name}'s passes: ${counted.passes}`);
+      for (const [handout, { text, nodes, widest }] of Object.entries(sized)) {
         assert.ok(text >= 9 && nodes >= 9, `${name}, ${handout}: text ${text} pt, node numbers ${nodes} pt`);
+        assert.ok(widest <= width, `${name}, ${handout}: a table ${widest} px wide on a page ${width} px wide`);
       }
     }
     await assertCleanAndClose(page);
