@@ -1,6 +1,7 @@
 // The page as a teacher uses it before a class: the program's own code beside the
-// step, read against src/tree.cpp; the projector's view at 1024x768 with a clicker's
-// keys; the handouts of every step. axe-core checks each of the new controls' states.
+// step, its lines read against src/tree.cpp, and beside the table at 1280x800; the
+// projector's view at 1024x768 with a clicker's keys; the handouts, the passes and the
+// worksheet with its key, printed to PDF on A4. axe-core checks each of the new controls' states.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
@@ -65,9 +66,40 @@ const SHOWN_FUNCTIONS = ['seed_tree', 'select_nearest', 'join_tree', 'update_nea
 // The functions each kind of step ran.
 const RAN = { seed: ['seed_tree'], select: ['select_nearest'], join: ['join_tree', 'update_nearest'] };
 
-function currentFunctions(page) {
-  return page.$$eval('#source [data-current]', (elements) => elements.map((element) => element.dataset.function));
+// The lines marked at each step, as function and text: the page's own marks.
+function markedLines(page) {
+  return page.$$eval('#source [data-current]', (lines) =>
+    lines.map((line) => `${line.closest('[data-function]').dataset.function}: ${line.textContent.trim()}`));
 }
+
+const currentFunctions = async (page) => [...new Set((await markedLines(page)).map((line) => line.split(':')[0]))];
+
+// The lines that a step runs, as src/tree.cpp writes them.
+const SEED_LOOP = ['seed_tree: for (std::int32_t i = 1; i <= node_count; ++i) {', 'seed_tree: if (i != start) {',
+  'seed_tree: nearest_tree_node[i] = start;'];
+const SELECT_COMPARISON = 'select_nearest: if (nearest != 0 && cost_matrix[i][nearest] < cheapest) {';
+const SELECT_TAKES = ['select_nearest: cheapest = cost_matrix[i][nearest];', 'select_nearest: chosen = i;',
+  'select_nearest: node = chosen;'];
+const JOIN = ['join_tree: parent[node] = nearest_tree_node[node];', 'join_tree: total_cost += last_link_cost;',
+  'join_tree: nearest_tree_node[node] = 0;',
+  'update_nearest: if (nearest != 0 && cost_matrix[i][new_node] < cost_matrix[i][nearest]) {'];
+const REPOINT = 'update_nearest: nearest_tree_node[i] = new_node;';
+const RAN_JOIN = 'At this step the program ran join_tree and then update_nearest';
+
+// Steps of real runs, from node 1: the lines marked and what #source-now says.
+const MARKED_CASES = [
+  { name: 'the seed', graph: EXAMPLE, step: 0, lines: SEED_LOOP, said: 'At this step the program ran seed_tree.' },
+  { name: 'a select that takes node 3', graph: EXAMPLE, step: 1, lines: [SELECT_COMPARISON, ...SELECT_TAKES],
+    said: 'At this step the program ran select_nearest.' },
+  { name: 'a join that re-points nodes 2 and 4', graph: EXAMPLE, step: 2, lines: [...JOIN, REPOINT],
+    said: `${RAN_JOIN}, which re-pointed nodes 2 and 4.` },
+  { name: 'a join that re-points node 4 alone', graph: EXAMPLE, step: 4, lines: [...JOIN, REPOINT],
+    said: `${RAN_JOIN}, which re-pointed node 4.` },
+  { name: 'a join that re-points no node', graph: EXAMPLE, step: 6, lines: JOIN,
+    said: `${RAN_JOIN}, which re-pointed no node.` },
+  { name: 'a select that finds no node', graph: DISCONNECTED, step: 5, lines: [SELECT_COMPARISON],
+    said: 'At this step the program ran select_nearest.' },
+];
 
 describe("the program's code beside the step", () => {
   test('each function is shown as src/tree.cpp writes it, each line beside its number, outside its text', async () => {
@@ -95,23 +127,60 @@ describe("the program's code beside the step", () => {
     await assertCleanAndClose(page);
   });
 
-  test('the functions the step ran are marked, at every step of a connected and a disconnected graph', async () => {
-    const page = await openPage();
-    await runWithGraph(page, EXAMPLE);
-    assert.deepEqual(await currentFunctions(page), [], 'at the prompt no step has run');
-    for (const graph of [EXAMPLE, DISCONNECTED]) {
-      await buildFrom(page, graph, 1);
-      const kinds = new Set();
-      for (let step = 0; step < Number((await body(page)).steps); step++) {
-        await goToStep(page, step);
-        const { stepKind } = await body(page);
-        kinds.add(stepKind);
-        assert.deepEqual(await currentFunctions(page), RAN[stepKind], `step ${step}, a ${stepKind} step`);
-        const said = await page.$eval('#source-now', (element) => element.textContent);
-        assert.ok(RAN[stepKind].every((name) => said.includes(name)), `#source-now names ${RAN[stepKind]}: ${said}`);
+  test('the lines each kind of step ran are marked, in the functions it ran, at every step of two graphs',
+    async () => {
+      const page = await openPage();
+      await runWithGraph(page, EXAMPLE);
+      assert.deepEqual(await markedLines(page), [], 'at the prompt no step has run');
+      for (const graph of [EXAMPLE, DISCONNECTED]) {
+        await buildFrom(page, graph, 1);
+        const kinds = new Set();
+        for (let step = 0; step < Number((await body(page)).steps); step++) {
+          await goToStep(page, step);
+          const { stepKind } = await body(page);
+          kinds.add(stepKind);
+          assert.deepEqual(await currentFunctions(page), RAN[stepKind], `step ${step}, a ${stepKind} step`);
+          const said = await page.$eval('#source-now', (element) => element.textContent);
+          assert.ok(RAN[stepKind].every((name) => said.includes(name)), `#source-now names ${RAN[stepKind]}: ${said}`);
+        }
+        assert.deepEqual([...kinds].sort(), ['join', 'seed', 'select']);
       }
-      assert.deepEqual([...kinds].sort(), ['join', 'seed', 'select']);
+      for (const { name, graph, step, lines, said } of MARKED_CASES) {
+        await buildFrom(page, graph, 1);
+        await goToStep(page, step);
+        assert.deepEqual(await markedLines(page), lines, name);
+        assert.equal(await page.$eval('#source-now', (element) => element.textContent), said, name);
+      }
+      await assertCleanAndClose(page);
+    });
+
+  test('#source-beside brings the marked lines beside the table, in view with the step bar at 1280x800', async () => {
+    const screenBox = { width: 1280, height: 800 };
+    const page = await openPage(undefined, { viewport: screenBox });
+    await buildFrom(page, EXAMPLE, 1);
+    // Whether each of these is wholly in the window.
+    const inView = () => page.evaluate((selectors) => selectors.flatMap((selector) =>
+      [...document.querySelectorAll(selector)].map((element) => {
+        const box = element.getBoundingClientRect();
+        // A pixel's give, for the boxes' fractions.
+        return [selector, box.top > -1 && box.left > -1 && box.bottom < innerHeight + 1 && box.right < innerWidth + 1];
+      })), ['#steps', '#prim-table', '#source [data-current]']);
+    await goToStep(page, 2);
+    assert.ok((await inView(page)).some(([, seen]) => !seen), 'apart before the button is pressed');
+    const pressed = () => page.$eval('#source-beside', (button) => button.getAttribute('aria-pressed'));
+    assert.equal(await pressed(), 'false');
+    await page.$eval('#source-beside', (button) => button.scrollIntoView());
+    await page.click('#source-beside');
+    assert.equal(await pressed(), 'true');
+    for (let step = 0; step < Number((await body(page)).steps); step++) {
+      await goToStep(page, step);
+      const seen = await inView(page);
+      assert.ok(seen.length > 2 && seen.every(([, shown]) => shown), `step ${step}: ${JSON.stringify(seen)}`);
     }
+    await page.click('#source-beside');
+    assert.equal(await pressed(), 'false');
+    assert.deepEqual(await page.$$eval('#source [data-function]', (all) => all.map((code) => code.checkVisibility())),
+      SHOWN_FUNCTIONS.map(() => true), 'every function shown again');
     await assertCleanAndClose(page);
   });
 });
@@ -331,7 +400,7 @@ function screenStep(page) {
   }));
 }
 
-// The handouts' blocks, read as screenStep reads the screen.
+// The passes' blocks, read as screenStep reads the screen.
 function sheets(page) {
   return page.$$eval('.pass-sheet', (blocks) => blocks.map((block) => ({
     step: block.dataset.step,
@@ -343,7 +412,21 @@ function sheets(page) {
   })));
 }
 
-const WORKSHEET_TASK = 'Fill in the cells that this step changes, from the graph as the step before left it.';
+// The worksheet as printed: its drawing's parts, its links, and the rows of its table and of the key's, each
+// row's cells as text (the pass, the node that joins and through which, then each node's nearest and cost).
+function worksheetPrinted(page) {
+  return page.evaluate(() => {
+    const rows = (table) => table && [...table.querySelectorAll('tbody tr')].map((row) =>
+      [...row.cells].map((cell) => cell.textContent));
+    return {
+      drawing: [...document.querySelectorAll('.worksheet svg [data-node], .worksheet svg [data-link]')].map((part) =>
+        `${part.dataset.node ?? part.dataset.link} ${part.getAttribute('class')}`).sort(),
+      links: [...document.querySelectorAll('.worksheet .sheet-links li')].map((item) => item.textContent),
+      sheet: rows(document.querySelector('.worksheet table')),
+      key: rows(document.querySelector('.answer-key table')),
+    };
+  });
+}
 
 // The drawing's parts as at the prompt, with no tree yet (and none to pick on paper): the example drawn again
 // in a page of its own.
@@ -364,58 +447,147 @@ function visible(page, selectors) {
     [selector, document.querySelector(selector)?.checkVisibility() ?? null])), selectors);
 }
 
+// A node's two cells on the worksheet from the screen's row of that step: its nearest tree node and the cost.
+const nodeCells = ([, inTree, nearest, cost]) => (inTree.text === 'yes' ? ['-', '-'] : [nearest.text,
+  cost.text === 'no link yet' ? '∞' : cost.text]);
+
+const printButtons = (page) => page.evaluate(() => {
+  window.printed = 0;
+  window.print = () => window.printed++;
+});
+
 describe('handouts', () => {
-  test('the passes and the worksheet print a block for each step, as the screen shows it, until afterprint', async () => {
-    const page = await openPage();
-    await page.evaluate(() => {
-      window.printed = 0;
-      window.print = () => window.printed++;
-    });
-    assert.deepEqual(await page.$$eval('#print-passes, #print-worksheet', (buttons) => buttons.map((b) => b.disabled)),
-      [true, true], 'nothing to print before the steps');
-    await buildFrom(page, EXAMPLE, 1);
-    const count = Number((await body(page)).steps);
-    const noTree = await drawingWithNoTree(page);
-    const shown = [];
-    for (let step = 0; step < count; step++) {
-      await goToStep(page, step);
-      shown.push(await screenStep(page));
-    }
-    for (const [button, worksheet] of [['#print-passes', false], ['#print-worksheet', true]]) {
-      const printed = await page.evaluate(() => window.printed);
-      await page.click(button);
-      assert.equal(await page.evaluate(() => window.printed), printed + 1, `${button} prints`);
+  test('the passes print a block for each step as the screen shows it, the worksheet the exam\'s table, until afterprint',
+    async () => {
+      const page = await openPage();
+      await printButtons(page);
+      assert.deepEqual(await page.$$eval('#print-passes, #print-worksheet', (buttons) => buttons.map((b) => b.disabled)),
+        [true, true], 'nothing to print before the steps');
+      await buildFrom(page, EXAMPLE, 1);
+      const count = Number((await body(page)).steps);
+      const noTree = await drawingWithNoTree(page);
+      const shown = [];
+      for (let step = 0; step < count; step++) {
+        await goToStep(page, step);
+        shown.push({ ...await screenStep(page), kind: (await body(page)).stepKind });
+      }
+      await page.click('#print-passes');
       const blocks = await sheets(page);
-      assert.equal(blocks.length, count, `${button}: a block for each step`);
-      let emptied = 0;
+      assert.equal(blocks.length, count, 'a block for each step');
       blocks.forEach((block, step) => {
         assert.equal(block.step, String(step));
-        // The worksheet does not answer itself: it says what to do, and draws the step before.
-        const task = step === 0 ? 'The tree starts from node 1: fill in the cells that this step changes.' : WORKSHEET_TASK;
-        assert.equal(block.sentence, worksheet ? task : shown[step].sentence, `${button}, step ${step}'s sentence`);
-        assert.deepEqual(block.drawing, worksheet ? (shown[step - 1]?.drawing ?? noTree) : shown[step].drawing,
-          `${button}, step ${step}'s drawing`);
+        assert.equal(block.sentence, shown[step].sentence, `step ${step}'s sentence`);
+        assert.deepEqual(block.drawing, shown[step].drawing, `step ${step}'s drawing`);
         assert.match(block.named, /^The graph: 4 nodes, 5 links/);
-        // On the worksheet the cells the step changed are empty, but for each row's node.
-        const expected = shown[step].cells.map((row) =>
-          row.map((cell, c) => (worksheet && cell.changed && c > 0 ? '' : cell.text)));
-        assert.deepEqual(block.cells, expected, `${button}, step ${step}'s table`);
-        emptied += block.cells.flat().filter((text) => text === '').length;
+        assert.deepEqual(block.cells, shown[step].cells.map((row) => row.map((cell) => cell.text)), `step ${step}'s table`);
       });
-      assert.ok(worksheet ? emptied > count : emptied === 0, `${button}: ${emptied} cells left empty`);
+      await page.click('#print-worksheet');
+      assert.equal(await page.evaluate(() => window.printed), 2, 'each button prints');
+      assert.equal(await page.$$eval('.pass-sheet', (all) => all.length), 0, 'the worksheet alone');
+      const printed = await worksheetPrinted(page);
+      assert.deepEqual(printed.drawing, noTree, 'the graph with no tree');
+      assert.deepEqual(printed.links, ['1-2: 3', '1-3: 1', '2-3: 1', '2-4: 2', '3-4: 4']);
+      // The start's row filled, then a row for each pass, empty but for its number.
+      const seedRow = ['start', '1', '-', ...shown[0].cells.flatMap(nodeCells)];
+      assert.deepEqual(seedRow, ['start', '1', '-', '-', '-', '1', '3', '1', '1', '1', '∞']);
+      assert.deepEqual(printed.sheet, [seedRow, ...[1, 2, 3].map((pass) => [String(pass), ...Array(10).fill('')])]);
+      // The key: after each join, the node that joined and through which, and the screen's table.
+      const joins = shown.filter((step) => step.kind === 'join');
+      const joined = [['3', '1'], ['2', '3'], ['4', '2']];
+      assert.deepEqual(printed.key, [seedRow, ...joins.map((step, i) =>
+        [String(i + 1), ...joined[i], ...step.cells.flatMap(nodeCells)])]);
       // The print view holds the blocks alone; the screen never shows them.
-      const parts = ['.pass-sheet', '.pass-sheet svg', '.pass-sheet table', 'main', 'header'];
+      const parts = ['.worksheet', '.worksheet svg', '.answer-key table', 'main', 'header'];
       assert.deepEqual(await visible(page, parts),
-        { '.pass-sheet': false, '.pass-sheet svg': false, '.pass-sheet table': false, main: true, header: true });
+        { '.worksheet': false, '.worksheet svg': false, '.answer-key table': false, main: true, header: true });
       await page.emulateMediaType('print');
       assert.deepEqual(await visible(page, parts),
-        { '.pass-sheet': true, '.pass-sheet svg': true, '.pass-sheet table': true, main: false, header: false });
+        { '.worksheet': true, '.worksheet svg': true, '.answer-key table': true, main: false, header: false });
       await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
-      assert.equal(await page.$$eval('.pass-sheet', (blocks) => blocks.length), 0, `${button}: gone after the print`);
+      assert.equal(await page.$$eval('#pass-sheets', (all) => all.length), 0, 'gone after the print');
       // The screen's own print of one step is as it was.
       assert.deepEqual(await visible(page, ['#picture svg', '#prim-table', '#teaching', '#steps']),
         { '#picture svg': true, '#prim-table': true, '#teaching': false, '#steps': false });
       await page.emulateMediaType(null);
+      await assertCleanAndClose(page);
+    });
+
+  test('while the answer is hidden, the passes stop at the step shown and the worksheet has no key', async () => {
+    const page = await openPage();
+    await printButtons(page);
+    await page.click('#hide-answer');
+    await buildFrom(page, EXAMPLE, 1);
+    assert.equal((await body(page)).answer, 'hidden');
+    await goToStep(page, 2);
+    await page.click('#print-passes');
+    assert.deepEqual((await sheets(page)).map((block) => block.step), ['0', '1', '2']);
+    await page.click('#print-worksheet');
+    const printed = await worksheetPrinted(page);
+    assert.equal(printed.key, null, 'no key');
+    assert.deepEqual(printed.sheet.slice(1).map((row) => row.slice(1).join('')), ['', '', ''], 'the rows left empty');
+    await assertCleanAndClose(page);
+  });
+
+  // A4's width inside the 1 cm margins, upright and on its side, in CSS px, for the sizes as printed.
+  const PRINTED_WIDTH = Math.floor((190 / 25.4) * 96);
+  const LANDSCAPE_WIDTH = Math.floor((277 / 25.4) * 96);
+  // The smallest text of the handouts in the print view, in pt: the text outside the drawings, and the drawings'
+  // node numbers as scaled; and the widest table, in px.
+  const printedSizes = (page) => page.evaluate(() => {
+    const pt = (element, scale = 1) => (parseFloat(getComputedStyle(element).fontSize) * scale * 3) / 4;
+    const texts = [...document.querySelectorAll('#pass-sheets *')].filter((element) => !element.closest('svg') &&
+      [...element.childNodes].some((child) => child.nodeType === Node.TEXT_NODE && child.textContent.trim()));
+    const nodes = [...document.querySelectorAll('#pass-sheets svg')].flatMap((svg) => {
+      const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+      return [...svg.querySelectorAll('[data-node] text')].map((text) => pt(text, scale));
+    });
+    const widths = [...document.querySelectorAll('#pass-sheets table')].map((table) => table.offsetWidth);
+    return { text: Math.min(...texts.map((element) => pt(element))), nodes: Math.min(...nodes), widest: Math.max(...widths) };
+  });
+  // The pages printed to PDF on A4 (and the style sheet's landscape pages), each 'upright' or 'landscape'.
+  const pdfPages = async (page) =>
+    [...Buffer.from(await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1')
+      .matchAll(/\/Type\s*\/Page\b(?!s)[^]*?\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)/g)]
+      .map(([, width, height]) => (Number(width) > Number(height) ? 'landscape' : 'upright'));
+
+  test('on A4: the worksheet and its key, and the passes, fit their pages, the text 9 pt and more', async () => {
+    const page = await openPage(undefined, { viewport: { width: PRINTED_WIDTH, height: 1000 } });
+    await printButtons(page);
+    const cases = [
+      { name: 'the example', graph: EXAMPLE, worksheet: ['upright'], key: ['upright'], passes: 2, width: PRINTED_WIDTH },
+      // The graph on an upright page, the tables on landscape ones.
+      { name: '19 nodes', graph: NINETEEN, worksheet: ['upright', 'landscape'], key: ['landscape'],
+        width: LANDSCAPE_WIDTH },
+    ];
+    for (const { name, graph, worksheet, key, passes, width } of cases) {
+      // The answer hidden, then shown.
+      await page.click('#hide-answer');
+      await buildFrom(page, graph, 1);
+      const counted = {};
+      const sized = {};
+      for (const [handout, button] of [['worksheet', '#print-worksheet'], ['with key', '#print-worksheet'],
+        ['passes', '#print-passes']]) {
+        if (handout === 'with key') {
+          await page.click('#hide-answer');
+        }
+        assert.equal((await body(page)).answer, handout === 'worksheet' ? 'hidden' : 'shown');
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.click(button);
+        await page.emulateMediaType('print');
+        sized[handout] = await printedSizes(page);
+        await page.emulateMediaType(null);
+        // Printing to PDF ends with afterprint, which takes the blocks away.
+        counted[handout] = await pdfPages(page);
+      }
+      const pages = Object.entries(counted).map(([handout, printed]) => `${handout} ${printed.length}`).join(', ');
+      console.log(`${name}: pages: ${pages}; the smallest text in pt, the widest table in px: ${JSON.stringify(sized)}`);
+      assert.deepEqual(counted.worksheet, worksheet, `${name}'s worksheet`);
+      assert.deepEqual(counted['with key'], [...worksheet, ...key], `${name}'s worksheet and key`);
+      assert.ok(passes === undefined || counted.passes.length <= passes, `${name}'s passes: ${counted.passes}`);
+      for (const [handout, { text, nodes, widest }] of Object.entries(sized)) {
+        assert.ok(text >= 9 && nodes >= 9, `${name}, ${handout}: text ${text} pt, node numbers ${nodes} pt`);
+        assert.ok(widest <= width, `${name}, ${handout}: a table ${widest} px wide on a page ${width} px wide`);
+      }
     }
     await assertCleanAndClose(page);
   });
@@ -427,15 +599,19 @@ const CONTROL_STATES = [
   { name: 'at a step', reach: (page) => buildFrom(page, EXAMPLE, 1) },
   { name: 'in the projector\'s view', reach: (page) => page.click('#present') },
   { name: 'in the projector\'s view, blank', reach: (page) => page.keyboard.press('b') },
-  { name: 'with the handouts\' blocks, printed', reach: async (page) => {
+  { name: 'with the code beside the table', reach: async (page) => {
     await page.keyboard.press('b');
     await page.keyboard.press('Escape');
+    await page.click('#source-beside');
+  } },
+  { name: 'with the worksheet and its key, printed', reach: async (page) => {
     await page.evaluate(() => {
       window.print = () => {};
     });
     await page.click('#print-worksheet');
     await page.emulateMediaType('print');
   } },
+  { name: 'with the passes, printed', reach: (page) => page.$eval('#print-passes', (button) => button.click()) },
   { name: 'in Romanian, in the projector\'s view', reach: async (page) => {
     await page.emulateMediaType(null);
     await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
@@ -445,6 +621,12 @@ const CONTROL_STATES = [
       choice.value = 'ro';
       choice.dispatchEvent(new Event('change'));
     });
+  } },
+  // The button stays pressed from before.
+  { name: 'in Romanian, with the code beside the table', reach: (page) => page.keyboard.press('Escape') },
+  { name: 'in Romanian, with the worksheet printed', reach: async (page) => {
+    await page.click('#print-worksheet');
+    await page.emulateMediaType('print');
   } },
 ];
 

@@ -12,17 +12,48 @@ import { minify } from 'terser';
 const [output, ...exampleFiles] = process.argv.slice(2);
 const examples = Object.fromEntries(exampleFiles.map((file) => [path.basename(file), readFileSync(file, 'utf8')]));
 
-// Each function the page shows: its name, the number of its first line, and its lines, from
-// the line that names it to the closing brace at the start of a line.
-const TREE_FUNCTIONS = ['seed_tree', 'select_nearest', 'join_tree', 'update_nearest'];
+// Each function the page shows: its name, the number of its first line, its lines, from
+// the line that names it to the closing brace at the start of a line, and the lines that
+// each kind of step runs, by their number in the function, found by their text: the seed's
+// loop that points every node at the start; the select's comparison, and the lines that
+// take the node it chose; the join; and the re-point, at a join that re-points a node.
+const RAN_LINES = {
+  seed_tree: {
+    seed: ['for (std::int32_t i = 1; i <= node_count; ++i) {', 'if (i != start) {', 'nearest_tree_node[i] = start;'],
+  },
+  select_nearest: {
+    select: ['if (nearest != 0 && cost_matrix[i][nearest] < cheapest) {'],
+    chosen: ['cheapest = cost_matrix[i][nearest];', 'chosen = i;', 'node = chosen;'],
+  },
+  join_tree: {
+    join: ['parent[node] = nearest_tree_node[node];', 'total_cost += last_link_cost;', 'nearest_tree_node[node] = 0;'],
+  },
+  update_nearest: {
+    join: ['if (nearest != 0 && cost_matrix[i][new_node] < cost_matrix[i][nearest]) {'],
+    repoint: ['nearest_tree_node[i] = new_node;'],
+  },
+};
 const treeLines = readFileSync(new URL('../src/tree.cpp', import.meta.url), 'utf8').split('\n');
-const treeSource = TREE_FUNCTIONS.map((name) => {
+const treeSource = Object.entries(RAN_LINES).map(([name, kinds]) => {
   const first = treeLines.findIndex((line) => new RegExp(`^\\w.*\\b${name}\\(`).test(line));
   const last = treeLines.indexOf('}', first);
   if (first < 0 || last < 0) {
     throw new Error(`src/tree.cpp has no function ${name}`);
   }
-  return { name, line: first + 1, text: treeLines.slice(first, last + 1).join('\n') };
+  const lines = treeLines.slice(first, last + 1);
+  const ran = Object.fromEntries(
+    Object.entries(kinds).map(([kind, texts]) => [
+      kind,
+      texts.map((text) => {
+        const found = lines.filter((line) => line.trim() === text);
+        if (found.length !== 1) {
+          throw new Error(`${name} in src/tree.cpp has ${found.length} lines "${text}", where one is looked for`);
+        }
+        return lines.indexOf(found[0]);
+      }),
+    ]),
+  );
+  return { name, line: first + 1, text: lines.join('\n'), ran };
 });
 const modules = {
   examples: `export default ${JSON.stringify(examples)};`,

@@ -99,6 +99,7 @@ const en = {
       'For a projector: Page Down, Space and → step on, Page Up and ← back; B or . blanks the screen; Esc leaves',
     printPasses: 'Print the passes',
     printWorksheet: 'Print a worksheet',
+    sourceBeside: 'Code beside the table',
     codeHeading: "The program's code, from src/tree.cpp",
   },
   // What each of the program's messages (messages.js) says.
@@ -165,9 +166,17 @@ const en = {
   markdownStart: '## Start',
   markdownPass: (pass) => `## After pass ${pass}`,
   // For the class: the projector, the handouts and the program's code beside the step.
-  codeRan: (names) => `At this step the program ran ${names.join(' and then ')}.`,
-  worksheetTask: 'Fill in the cells that this step changes, from the graph as the step before left it.',
-  worksheetStart: (start) => `The tree starts from node ${start}: fill in the cells that this step changes.`,
+  codeRan: (names, repointed) =>
+    `At this step the program ran ${names.join(' and then ')}` +
+    (repointed ? `, which re-pointed ${repointed.length > 0 ? nodesEn(repointed) : 'no node'}.` : '.'),
+  sheetTitle: (start) => `Prim's table from node ${start}`,
+  sheetTask:
+    "After each pass, write the node that joins the tree and the tree node it joins through, then each node's " +
+    'nearest tree node and the cost of its link to it: - for a node in the tree, ∞ for one with no link yet.',
+  sheetCaption: "Each node's nearest tree node and its cost, after each pass",
+  sheetHeadings: ['Pass', 'Joins', 'through', 'nearest', 'cost'],
+  sheetStart: 'start',
+  sheetKey: (start) => `Answer key: Prim's table from node ${start}`,
   // The page's questions: the hidden answer, predicting each join, checking one's work, links and exercises.
   asks: {
     cover: 'The answer is hidden until the last step.',

@@ -99,6 +99,7 @@ const ro = {
       'Pentru proiector: Page Down, Spațiu și → merg înainte, Page Up și ← înapoi; B sau . golește ecranul; Esc iese',
     printPasses: 'Tipărește pașii',
     printWorksheet: 'Tipărește o fișă de lucru',
+    sourceBeside: 'Codul lângă tabel',
     codeHeading: 'Codul programului, din src/tree.cpp',
   },
   messages: {
@@ -165,9 +166,20 @@ const ro = {
   markdownStart: '## Început',
   markdownPass: (pass) => `## După pasul ${pass}`,
   // Pentru clasă: proiectorul, fișele și codul programului lângă pas.
-  codeRan: (names) => `La acest pas programul a rulat ${names.join(' și apoi ')}.`,
-  worksheetTask: 'Completați celulele pe care le schimbă acest pas, pornind de la graful lăsat de pasul anterior.',
-  worksheetStart: (start) => `Arborele pornește din nodul ${start}: completați celulele pe care le schimbă acest pas.`,
+  codeRan: (names, repointed) =>
+    `La acest pas programul a rulat ${names.join(' și apoi ')}` +
+    (repointed
+      ? `, care ${repointed.length > 0 ? `a redirecționat ${nodesRo(repointed)}` : 'nu a redirecționat niciun nod'}.`
+      : '.'),
+  sheetTitle: (start) => `Tabelul lui Prim de la nodul ${start}`,
+  sheetTask:
+    'După fiecare pas, scrieți nodul care intră în arbore și nodul din arbore prin care intră, apoi, pentru fiecare ' +
+    'nod, cel mai apropiat nod din arbore și costul muchiei spre el: - pentru un nod din arbore, ∞ pentru unul ' +
+    'încă fără muchie.',
+  sheetCaption: 'Cel mai apropiat nod din arbore al fiecărui nod și costul lui, după fiecare pas',
+  sheetHeadings: ['Pasul', 'Intră', 'prin', 'cel mai apropiat', 'costul'],
+  sheetStart: 'început',
+  sheetKey: (start) => `Răspunsurile: tabelul lui Prim de la nodul ${start}`,
   // Întrebările paginii: răspunsul ascuns, prezicerea fiecărei intrări, verificarea lucrului, legături și exerciții.
   asks: {
     cover: 'Răspunsul este ascuns până la ultimul pas.',
