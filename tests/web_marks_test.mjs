@@ -17,11 +17,13 @@ import {
 import { workText } from '../web/model/work_file.js';
 
 const EXAMPLE = readFileSync(new URL('../examples/arbminim.txt', import.meta.url));
+// The page saves its own version, the project's.
+const VERSION = /^project\(arbminim VERSION (\S+)/m.exec(readFileSync(new URL('../CMakeLists.txt', import.meta.url), 'utf8'))[1];
 const OTHER = new TextEncoder().encode('3 2\n1 2 1\n2 3 1\n');
 const at = 1767225600000;
 const guess = (step, node) => ({ kind: 'guess', step, node, column: null, value: null, at });
 const cell = (step, node, column, value) => ({ kind: 'cell', step, node, column, value, at });
-const saved = (name, answers, bytes = EXAMPLE) => workText({ name, bytes, start: 1, modes: { hide: false, predict: true }, answers });
+const saved = (name, answers, bytes = EXAMPLE) => workText({ version: VERSION, name, bytes, start: 1, modes: { hide: false, predict: true }, answers });
 const ana = saved('Ana', [guess(0, 3), guess(2, 2), guess(4, 4), cell(1, 3, 'parent', '1'), cell(1, 2, 'cost', '1')]);
 const edited = JSON.parse(ana);
 edited.answers[1].node = 4;
@@ -147,7 +149,7 @@ describe("a student's live work", () => {
     const file = await save('#save-work', 'arbminim-work-IoanaPop-Vlad-1.json');
     const work = JSON.parse(file.toString());
     assert.deepEqual([work.version, work.name, Buffer.from(work.graph, 'base64'), work.start, work.modes.predict],
-      [1, 'Ioana Pop-Vlad', EXAMPLE, 1, true]);
+      [VERSION, 'Ioana Pop-Vlad', EXAMPLE, 1, true]);
     assert.equal(Object.hasOwn(work, 'score'), false);
     if (work.answers.length === 0) {
       t.skip("this build's page does not record its answers yet (the state's answers)");

@@ -37,7 +37,7 @@ const PASS_3 = [cell(5, 4, 'in-tree', true), cell(5, 4, 'nearest', '-'), cell(5,
 const MODES = { hide: false, predict: true };
 
 const saved = (name, answers, { bytes = EXAMPLE, start = 1 } = {}) =>
-  workText({ name, bytes, start, modes: MODES, answers });
+  workText({ version: '1.1.0', name, bytes, start, modes: MODES, answers });
 const edited = (text, edit) => {
   const data = JSON.parse(text);
   edit(data);

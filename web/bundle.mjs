@@ -1,7 +1,8 @@
 // Bundles the page's modules, from web/page.js, into one classic script, minified,
 // so that the page also opens from disk, where a browser refuses module scripts.
 // The module 'examples' is the example graphs, by file name, written as JSON; the
-// module 'tree-source' is the builder's functions as src/tree.cpp writes them.
+// module 'tree-source' is the builder's functions as src/tree.cpp writes them; the module
+// 'page-version' is the project's version, as the top CMakeLists.txt gives it.
 // Usage: node web/bundle.mjs OUTPUT EXAMPLE_FILE...
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -55,7 +56,14 @@ const treeSource = Object.entries(RAN_LINES).map(([name, kinds]) => {
   );
   return { name, line: first + 1, text: lines.join('\n'), ran };
 });
+const version = /^project\(arbminim VERSION (\S+)/m.exec(
+  readFileSync(new URL('../CMakeLists.txt', import.meta.url), 'utf8'),
+);
+if (!version) {
+  throw new Error('CMakeLists.txt gives no version of arbminim');
+}
 const modules = {
+  'page-version': `export default ${JSON.stringify(version[1])};`,
   examples: `export default ${JSON.stringify(examples)};`,
   'tree-source': `export default ${JSON.stringify(treeSource)};`,
 };

@@ -4,26 +4,24 @@
 import { words } from '../words/words.js';
 import { COLUMNS } from './table_fill.js';
 
-// The form of the saved work that this page writes and reads.
-export const WORK_VERSION = 1;
-
 // NAME is the name typed with only letters, digits and '-' kept; left out when none is.
 export function workFileName(name, start) {
   const kept = name.replace(/[^\p{L}\p{Nd}-]/gu, '');
   return `arbminim-work-${kept ? `${kept}-` : ''}${start}.json`;
 }
 
-// answers: the state's, [{ kind, step, node, column, value, at }].
-export function workText({ name, bytes, start, modes, answers }) {
+// version: the page's that saves it; answers: the state's, [{ kind, step, node, column, value, at }].
+export function workText({ version, name, bytes, start, modes, answers }) {
   const graph = btoa(Array.from(bytes, (byte) => String.fromCharCode(byte)).join(''));
-  return JSON.stringify({ version: WORK_VERSION, name, graph, start, modes, answers }, null, 1);
+  return JSON.stringify({ version, name, graph, start, modes, answers }, null, 1);
 }
 
 const isObject = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
 const isCount = (value, low) => Number.isInteger(value) && value >= low;
 
 const FIELDS = {
-  version: (value) => value === WORK_VERSION,
+  // Any page's: each field below is checked for what it holds.
+  version: (value) => typeof value === 'string' && value !== '',
   name: (value) => typeof value === 'string',
   graph: (value) => typeof value === 'string' && value.length % 4 === 0 && /^[A-Za-z0-9+/]*={0,2}$/.test(value),
   start: (value) => isCount(value, 1),

@@ -6,6 +6,8 @@
 // that file's graph in the page from its start node, and #marks-answers lists each of
 // its answers beside the program's. A file's graph is compared with the assigned one:
 // that of the page's last run not started from a row.
+import PAGE_VERSION from 'page-version';
+
 import { COLUMNS } from '../model/table_fill.js';
 import {
   assignedText,
@@ -54,7 +56,7 @@ export function work(page) {
   save.addEventListener('click', () => {
     const { run, studentName: name, modes, answers = [] } = page.state;
     const start = run.steps[0].start;
-    const text = workText({ name, bytes: run.bytes, start, modes, answers });
+    const text = workText({ version: PAGE_VERSION, name, bytes: run.bytes, start, modes, answers });
     download(workFileName(name, start), textAddress('application/json', text));
   });
   csv.addEventListener('click', () => {
