@@ -9,6 +9,7 @@
 //   modes, answer,      views/asks.js      the boxes that hide the answer and ask for each join;
 //   guess                                  the answer 'hidden' or 'shown'; the guesses so far
 //   present             views/present.js   the projector's view and its blank screen
+//   naming              views/naming.js    how the page names the nodes: 'numbers' or 'letters'
 
 const OWNERS = {
   language: 'page',
@@ -20,6 +21,7 @@ const OWNERS = {
   answer: 'asks',
   guess: 'asks',
   present: 'present',
+  naming: 'naming',
 };
 
 export const NO_GUESSES = { answered: new Set(), right: 0, asked: 0, verdict: null, say: null };
@@ -39,6 +41,7 @@ export function createState(views) {
     answer: undefined,
     guess: NO_GUESSES,
     present: { on: false, blank: false },
+    naming: 'numbers',
   };
   let pending = null;
   const tell = (changed) => {
@@ -91,5 +94,5 @@ export function shownOf(state) {
 }
 
 // Whether a change in changed alters what is shown.
-const SHOWN = ['run', 'graph', 'steps', 'step', 'preview', 'places', 'language'];
+const SHOWN = ['run', 'graph', 'steps', 'step', 'preview', 'places', 'language', 'naming'];
 export const shownChanged = (changed) => SHOWN.some((name) => changed.has(name));

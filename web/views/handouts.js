@@ -2,7 +2,7 @@
 // .pass-sheet for each, with its drawing, its table and its sentence, put in #pass-sheets
 // at the page's end, which only the print view shows, until the print is done. On the
 // worksheet the cells that each step changes are left empty, to be filled in by hand; each
-// node's number stays, as the name of its row. So that the sheet does not answer itself,
+// node's name stays, as the name of its row. So that the sheet does not answer itself,
 // each block there is drawn as the step before left the graph, and says what to do in
 // place of the step's sentence.
 import { drawingLabel } from './drawing.js';

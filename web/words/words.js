@@ -1,7 +1,10 @@
 // The page's words: a module for each language (en.js, ro.js), and `words`, the one in
-// use, which page.js alone sets as the state's language changes.
+// use, which page.js alone sets as the state's language changes; and how they name a
+// node (naming.js), which the setting #node-names alone sets.
 import en from './en.js';
 import ro from './ro.js';
+
+export { fileNode, naming, nodeName, useNaming } from './naming.js';
 
 export const LANGUAGES = { en, ro };
 
