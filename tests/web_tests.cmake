@@ -10,7 +10,8 @@ foreach(page_test IN ITEMS web_page web_input web_access web_class web_memory re
 endforeach()
 # The page's modules that need no browser, imported as they are, read against the
 # program's own build run in node (program_in_node.mjs, from the site's arbminim.js).
-set(module_tests web_layout web_judge web_steps web_share web_exercise web_reading web_words web_state web_table_fill)
+set(module_tests web_layout web_judge web_steps web_share web_exercise web_reading web_words web_state web_table_fill
+                 web_naming)
 list(TRANSFORM module_tests PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
 list(TRANSFORM module_tests APPEND "_test.mjs")
 add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test ${module_tests})
