@@ -1,6 +1,7 @@
 // #node-names, the setting of how the page names the nodes, and the state's naming; a
 // link's run may ask for letters. While letters are chosen, #node-key under the terminal
-// gives each letter's number, as the program reads and prints the nodes.
+// gives each letter's number, as the program reads and prints the nodes, and the key to
+// the program's words gives the letters beside the numbers of its example.
 import { shownOf } from '../model/state.js';
 import { nodeName, useNaming, words } from '../words/words.js';
 
@@ -8,6 +9,7 @@ export function nodeNames(page) {
   const write = page.writer('naming');
   const choice = document.getElementById('node-names');
   const key = document.getElementById('node-key');
+  const example = document.querySelector('[data-word="termExample"]');
   const choose = (naming) => {
     useNaming(naming);
     choice.value = naming;
@@ -19,6 +21,9 @@ export function nodeNames(page) {
       const asked = state.run?.request.naming;
       if (changed.has('run') && asked && asked !== state.naming) {
         choose(asked);
+      }
+      if (changed.has('language') || changed.has('naming')) {
+        example.textContent = state.naming === 'letters' ? words.naming.treeExample : words.texts.termExample;
       }
       const n = state.run ? (shownOf(state).graph?.nodeCount ?? 0) : 0;
       const pairs = [];

@@ -242,6 +242,7 @@ const en = {
     lower: { numbers: 'the lower number', letters: 'the earlier letter' },
     lowerNode: { numbers: 'a lower-numbered node', letters: 'a node with an earlier letter' },
     key: (pairs) => `The terminal and arbminim.txt number the nodes: ${pairs.join(', ')}.`,
+    treeExample: 'says node 2 (B) hangs from 3 (C), 3 (C) from 1 (A), 4 (D) from 2 (B)',
   },
   // The table filled in by the student: a cell's name, and why a cell is not the program's, by each rule.
   fill: {

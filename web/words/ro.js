@@ -247,6 +247,7 @@ const ro = {
     lower: { numbers: 'numărul cel mai mic', letters: 'litera dintâi în alfabet' },
     lowerNode: { numbers: 'un nod cu număr mai mic', letters: 'un nod cu o literă anterioară' },
     key: (pairs) => `Terminalul și arbminim.txt numerotează nodurile: ${pairs.join(', ')}.`,
+    treeExample: 'spune că nodul 2 (B) atârnă de 3 (C), 3 (C) de 1 (A), 4 (D) de 2 (B)',
   },
   // Tabelul completat de student: numele unei celule, și de ce o celulă nu este a programului, după fiecare regulă.
   fill: {
