@@ -209,7 +209,7 @@ const en = {
       }[reason],
     programLink: (node, via, cost) =>
       via === 0
-        ? `the program gives node ${nodeName(node)} no parent (0)`
+        ? `the program gives node ${nodeName(node)} no parent (${nodeName(0)})`
         : `the program’s is ${nodeName(node)}-${nodeName(via)}, cost ${cost}`,
     noSuchLink: (node, mine, program) =>
       `Node ${nodeName(node)}: the graph has no link ${nodeName(node)}-${nodeName(mine)}; ${program}.`,

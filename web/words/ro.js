@@ -211,7 +211,7 @@ const ro = {
       }[reason],
     programLink: (node, via, cost) =>
       via === 0
-        ? `programul nu îi dă nodului ${nodeName(node)} niciun părinte (0)`
+        ? `programul nu îi dă nodului ${nodeName(node)} niciun părinte (${nodeName(0)})`
         : `a programului este ${nodeName(node)}-${nodeName(via)}, costul ${cost}`,
     noSuchLink: (node, mine, program) =>
       `Nodul ${nodeName(node)}: graful nu are muchia ${nodeName(node)}-${nodeName(mine)}; ${program}.`,
