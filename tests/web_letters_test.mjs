@@ -95,7 +95,8 @@ describe('the nodes named by letters', () => {
     await waitUntil(page, 'no letters', () => document.body.dataset.naming === 'letters');
     await page.click('#predict');
     await runWithGraph(page, EXAMPLE);
-    await waitForText(page, '#node-key', 'The terminal and arbminim.txt number the nodes: A = 1, B = 2, C = 3, D = 4.');
+    await waitForText(page, '#node-key',
+      'The terminal and arbminim.txt number the nodes: A = 1, B = 2, C = 3, D = 4.'.replace(/ = /g, '\u00a0=\u00a0'));
     assert.equal(await page.$eval('#picture [data-node="1"]', (node) => node.getAttribute('aria-label')), 'node A');
     await typeLine(page, '1');
     await screenTextMatching(page, /arborele de cost minimal 0 3 1 2$/);
@@ -150,7 +151,8 @@ describe('the nodes named by letters', () => {
     assert.deepEqual(await axeViolations(page), []);
 
     await page.select('#language', 'ro');
-    await waitForText(page, '#node-key', 'Terminalul și arbminim.txt numerotează nodurile: A = 1, B = 2, C = 3, D = 4.');
+    await waitForText(page, '#node-key',
+      'Terminalul și arbminim.txt numerotează nodurile: A = 1, B = 2, C = 3, D = 4.'.replace(/ = /g, '\u00a0=\u00a0'));
     assert.equal(await text(page, '#check-result'),
       'Nodul B: muchia dumneavoastră este B-A, costul 3; a programului este B-C, costul 1.');
     await page.click('#step-first');

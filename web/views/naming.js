@@ -28,7 +28,8 @@ export function nodeNames(page) {
       const n = state.run ? (shownOf(state).graph?.nodeCount ?? 0) : 0;
       const pairs = [];
       for (let i = 1; state.naming === 'letters' && i <= n; i++) {
-        pairs.push(`${nodeName(i)} = ${i}`);
+        // Each pair kept on one line.
+        pairs.push(`${nodeName(i)}\u00a0=\u00a0${i}`);
       }
       const text = pairs.length > 0 ? words.naming.key(pairs) : '';
       if (key.textContent !== text) {

@@ -43,9 +43,9 @@ const ro = {
     intro:
       'Arborele parțial de cost minimal al lui Prim, pentru un graf de cel mult 19 noduri: chiar programul, rulat în această pagină.',
     language: 'Limba',
-    nodeNames: 'Numește nodurile prin',
-    namedByNumbers: 'numere',
-    namedByLetters: 'litere',
+    nodeNames: 'Nodurile',
+    namedByNumbers: '1, 2, 3…',
+    namedByLetters: 'A, B, C…',
     terminal: 'Terminalul programului',
     run: 'Rulează',
     asks: 'Întrebări',
