@@ -7,8 +7,10 @@ import { afterEach, describe, test } from 'node:test';
 
 import { checkWork, judgeGuess } from '../web/model/judge.js';
 import { readNodeName } from '../web/model/node_names.js';
+import { warningsOf } from '../web/model/read_warnings.js';
 import { rowCells, stepSentence, stepsMarkdown } from '../web/model/steps.js';
 import { judgeTable, programValue } from '../web/model/table_fill.js';
+import { readFile } from '../web/program/file_reading.js';
 import { fileNode, nodeName, useLanguage, useNaming } from '../web/words/words.js';
 import { example, runProgram } from './program_in_node.mjs';
 
@@ -187,6 +189,24 @@ describe('answers in either naming', () => {
       judgeTable(EXAMPLE.steps, EXAMPLE.graph, 1, answers).first.say(),
       'Cel mai apropiat nod din arbore al nodului B: „E” nu se poate citi; se primește un nod, de la A la D, sau - ' +
         'unde nu există.',
+    );
+  });
+});
+
+describe('the file as the program read it, with letters', () => {
+  test('its warnings keep the file’s numbers, each node of the graph with its letter beside', async () => {
+    // A link of node 2 to itself, 1-3 given twice, and a record naming node 5 of 4.
+    const { log } = await readFile(new TextEncoder().encode('4 4\n2 2 7\n1 3 1\n1 3 2\n4 5 1\n'));
+    useNaming('letters');
+    assert.deepEqual(
+      warningsOf(log).map((warning) => warning.text),
+      [
+        'Record 1 links node 2 (B) to itself: its cost 7 goes on the diagonal, which the build never reads.',
+        'Record 2 (1 (A)-3 (C), cost 1) is replaced by record 3 on line 4: a later record for the same pair ' +
+          'replaces the cost.',
+        'Record 4 names node 5, outside 1 to 4: its cost is stored in the table, but the build never reads it, ' +
+          'and the tree never reaches that node.',
+      ],
     );
   });
 });
