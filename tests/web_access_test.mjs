@@ -178,7 +178,7 @@ describe('the page for every person', () => {
     const forward = ['run', 'hide-answer', 'predict', 'new-exercise', 'share', 'share-link', 'student-name', 'mark-files',
       'arbminim-txt', 'file',
       'example', 'no-file', 'BUTTON', 'node 1', 'node 2', 'node 3', 'node 4',
-      'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'terminal'];
+      'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'node-names', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
     // Backwards, the focus goes from the page's first control to its last.
     const backward = [...forward].reverse().slice(1).filter((stop) => stop !== 'BODY').concat('terminal');
@@ -192,7 +192,7 @@ describe('the page for every person', () => {
     assert.deepEqual(await tabPath(page, 'Tab', 2), ['run', 'hide-answer']);
     assert.deepEqual(await tabPath(page, 'Shift+Tab', 2), ['run', 'terminal']);
     const shiftTabOut = await tabPath(page, 'Shift+Tab', 1);
-    assert.deepEqual(shiftTabOut, ['language']);
+    assert.deepEqual(shiftTabOut, ['node-names']);
     assert.equal(await page.evaluate(() => document.body.dataset.waitsFor), 'key', 'Tab is no key for the program');
     await tabPath(page, 'Tab', 1);
     // Escape is one, and ends the wait.

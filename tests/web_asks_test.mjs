@@ -255,7 +255,7 @@ const CHECKS = [
   { name: 'a parent out of range', graph: EXAMPLE, text: '0 3 1 5', data: { verdict: 'unreadable', unreadable: 'range' },
     said: '5 is neither 0 nor a node: the nodes are 1 to 4.' },
   { name: 'not numbers', graph: EXAMPLE, text: '3, two', data: { verdict: 'unreadable', unreadable: 'not-number' },
-    said: 'Only whole numbers, separated by blanks, can be checked.' },
+    said: 'Only nodes, as numbers or letters, separated by blanks, can be checked.' },
 ];
 
 describe('checking my work', () => {
@@ -522,7 +522,7 @@ describe('the questions for every person', () => {
       assert.deepEqual(found, Object.fromEntries(STATES.map((state) => [state.name, []])));
       assert.equal(await page.$eval('#feedback', (part) => part.textContent),
         'Nodul 4 costă 1, cât nodul 2, dar programul trece peste un cost egal: ia un nod mai târziu doar când este ' +
-        'strict mai ieftin, deci rămâne numărul mai mic, și intră nodul 2, cu costul 1 prin nodul 1.');
+        'strict mai ieftin, deci rămâne numărul cel mai mic, și intră nodul 2, cu costul 1 prin nodul 1.');
       await assertCleanAndClose(page);
     } finally {
       server.close();

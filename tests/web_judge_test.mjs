@@ -341,12 +341,12 @@ describe('check my work', () => {
       { verdict: 'unreadable', unreadable: 'empty' },
       'Type a join order (the start node first or left out) or a parent list (4 numbers).',
     ],
-    ...['3 a 4', '3.5 2', '3;2;4', '0x3 2 4'].map((text) => [
+    ...['3 ab 4', '3.5 2', '3;2;4', '0x3 2 4'].map((text) => [
       `not numbers (${text})`,
       'example',
       text,
       { verdict: 'unreadable', unreadable: 'not-number' },
-      'Only whole numbers, separated by blanks, can be checked.',
+      'Only nodes, as numbers or letters, separated by blanks, can be checked.',
     ]),
     [
       'more numbers than nodes',

@@ -20,6 +20,7 @@ describe('a link read back', () => {
     ['every byte value', { bytes: EVERY_BYTE, start: 2, step: 1, hide: true, predict: false }],
     ['an empty file', { bytes: new Uint8Array(0), start: 1, step: 0, hide: false, predict: false }],
     ['as many bytes as a link carries', { bytes: new Uint8Array(LINK_LIMIT).fill(0x37), step: 0 }],
+    ['the nodes named by letters', { bytes: EXAMPLE, start: 1, step: 2, hide: true, predict: false, naming: 'letters' }],
   ];
   for (const [name, shared] of cases) {
     test(name, () => {
@@ -34,6 +35,7 @@ describe('a link read back', () => {
         hide: Boolean(shared.hide),
         predict: Boolean(shared.predict),
         seed: shared.seed ?? null,
+        naming: shared.naming ?? 'numbers',
       });
     });
   }
@@ -53,6 +55,7 @@ describe('a link read back', () => {
       hide: false,
       predict: false,
       seed: 42,
+      naming: 'numbers',
       bytes: null,
     });
   });
@@ -74,6 +77,7 @@ describe('a link that cannot be read', () => {
     ['more bytes than a link carries', shareFragment({ bytes: new Uint8Array(LINK_LIMIT + 1), step: 0 }), 'damaged'],
     ['another version', good.replace('arbminim=1', 'arbminim=2'), 'damaged'],
     ['a flag other than 0 or 1', good.replace('h=1', 'h=yes'), 'damaged'],
+    ['a naming other than 0 or 1', good.replace('h=1', 'h=1&l=2'), 'damaged'],
     ['a start node that is not a number', good.replace('s=1', 's=one'), 'damaged'],
     ['a negative step', good.replace('t=4', 't=-1'), 'damaged'],
     ['a seed past ten digits', `arbminim=1&x=12345678901`, 'damaged'],

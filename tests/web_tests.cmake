@@ -4,14 +4,14 @@
 find_program(ARBMINIM_CHROMIUM NAMES chromium chromium-browser REQUIRED)
 set(ARBMINIM_PAGE_ENVIRONMENT "ARBMINIM_SITE=${PROJECT_BINARY_DIR}/site;ARBMINIM_CHROMIUM=${ARBMINIM_CHROMIUM}")
 foreach(page_test IN ITEMS web_page web_input web_access web_class web_memory read_log_exports web_teacher web_asks
-                           web_read_log web_marks)
+                           web_read_log web_marks web_letters)
   add_test(NAME ${page_test} COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/${page_test}_test.mjs")
   set_tests_properties(${page_test} PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240)
 endforeach()
 # The page's modules that need no browser, imported as they are, read against the
 # program's own build run in node (program_in_node.mjs, from the site's arbminim.js).
 set(module_tests web_layout web_judge web_steps web_share web_exercise web_reading web_words web_state web_table_fill
-                 web_work)
+                 web_work web_naming)
 list(TRANSFORM module_tests PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
 list(TRANSFORM module_tests APPEND "_test.mjs")
 add_test(NAME web_modules COMMAND "${ARBMINIM_NODE}" --test ${module_tests})

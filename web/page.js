@@ -24,6 +24,7 @@ import { preview } from './views/preview.js';
 import { readingView } from './views/reading_view.js';
 import { newExercise, shareLink } from './views/sharing.js';
 import { source } from './views/source.js';
+import { nodeNames } from './views/naming.js';
 import { messageKey, status } from './views/status.js';
 import { sentence, stepBar, stepTable, trace } from './views/step_views.js';
 import { work } from './views/work.js';
@@ -32,6 +33,7 @@ import { useLanguage, words } from './words/words.js';
 
 const VIEWS = [
   fixedTexts,
+  nodeNames,
   status,
   messageKey,
   hiddenAnswer,

@@ -3,6 +3,7 @@
 // read against the program's tables at the steps program.js replays: the pick is
 // always the program's, and a cost is read from its table only to say why a guess is
 // not that pick (as steps.js reads one to name a tie).
+import { readNodeName } from './node_names.js';
 import { words } from '../words/words.js';
 
 // The select step that follows step index, or null when none does.
@@ -59,16 +60,18 @@ export function judgeGuess(steps, index, guess) {
   return { verdict, pick, say };
 }
 
-// The numbers of a typed answer, or the reason it cannot be read: 'empty' or 'not-number'.
-function numbersOf(text) {
+// The nodes of a typed answer (parts: its texts), each a number or a letter, '-' and 0
+// standing for no node (readNodeName), undefined for one that looks like a node but is
+// none of the graph's; or the reason it cannot be read: 'empty' or 'not-number'.
+function numbersOf(text, n) {
   const parts = text.trim().split(/[\s,]+/);
   if (parts[0] === '') {
     return { unreadable: 'empty' };
   }
-  if (!parts.every((part) => /^[+-]?\d+$/.test(part))) {
+  if (!parts.every((part) => /^([+-]?\d+|[a-z]|-)$/i.test(part))) {
     return { unreadable: 'not-number' };
   }
-  return { numbers: parts.map(Number) };
+  return { parts, numbers: parts.map((part) => readNodeName(part, n)) };
 }
 
 // A typed join order checked against the program's passes: the first pass whose node is
@@ -169,13 +172,13 @@ function checkParents(steps, graph, parents) {
 }
 
 // What a student typed, checked against the program's build: a join order (fewer than n
-// numbers, the start node left out; or n distinct numbers, none 0, the start node first)
-// or else a parent list (n numbers). Gives { verdict, say() } with, as they apply,
+// nodes, the start node left out; or n distinct nodes, none 0, the start node first)
+// or else a parent list (n nodes, 0 or '-' for none), each node a number or a letter. Gives { verdict, say() } with, as they apply,
 // unreadable (why it cannot be read), pass, reason, node and step.
 export function checkWork(steps, graph, text) {
   const n = graph.nodeCount;
   const { start } = steps[0];
-  const { numbers, unreadable } = numbersOf(text);
+  const { parts, numbers, unreadable } = numbersOf(text, n);
   if (unreadable) {
     return { verdict: 'unreadable', unreadable, say: () => words.asks.unreadable[unreadable](n) };
   }
@@ -185,12 +188,12 @@ export function checkWork(steps, graph, text) {
   const withStart = numbers.length === n && numbers[0] === start && !numbers.includes(0) && new Set(numbers).size === n;
   const asParents = numbers.length === n && !withStart;
   const low = asParents ? 0 : 1;
-  const outside = numbers.find((number) => number < low || number > n);
-  if (outside !== undefined) {
+  const outside = numbers.findIndex((number) => !(number >= low));
+  if (outside >= 0) {
     return {
       verdict: 'unreadable',
       unreadable: 'range',
-      say: () => words.asks.unreadable.range(outside, low, n, asParents),
+      say: () => words.asks.unreadable.range(parts[outside], low, n, asParents),
     };
   }
   if (asParents) {

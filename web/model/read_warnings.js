@@ -1,6 +1,6 @@
 // The warnings of a reading of arbminim.txt (program/file_reading.js): what the program
 // read otherwise than a student may expect, each with its line, as plain data.
-import { words } from '../words/words.js';
+import { fileNode, words } from '../words/words.js';
 
 // A number as read is { value, text, endedBy, split, notDecimal } (see program/file_reading.js).
 // The text at which the place after (record, field) starts: from the log, or where reading stopped.
@@ -39,12 +39,24 @@ export function warningsOf(log) {
       const nodes = [...new Set([x, y])].filter((node) => node < 1 || node > n);
       found.push({ kind: effect, line, record, text: words.outside(record, nodes, n) });
     } else if (effect === 'self') {
-      found.push({ kind: effect, line, record, text: words.self(record, x, cost) });
+      found.push({ kind: effect, line, record, text: words.self(record, fileNode(x, n), cost) });
     } else if (effect === 'replaced') {
-      const text = words.replaced(record, x, y, cost, replacedBy, log.records[replacedBy - 1]?.line);
+      const text = words.replaced(
+        record,
+        fileNode(x, n),
+        fileNode(y, n),
+        cost,
+        replacedBy,
+        log.records[replacedBy - 1]?.line,
+      );
       found.push({ kind: effect, line, record, text });
     } else if (cost === log.noLink) {
-      found.push({ kind: 'no-link', line, record, text: words.noLinkCost(record, x, y, cost) });
+      found.push({
+        kind: 'no-link',
+        line,
+        record,
+        text: words.noLinkCost(record, fileNode(x, n), fileNode(y, n), cost),
+      });
     }
     numbers(record, line, list);
   }

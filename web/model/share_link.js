@@ -1,6 +1,7 @@
 // The page's links that carry a graph: the fragment after # holds the graph's bytes
 // exactly (base64url), with the start node, the step shown, the boxes that hide the
-// answer and ask for each join, and an exercise's seed. The bytes come last with their
+// answer and ask for each join, an exercise's seed, and whether the nodes are named by
+// letters (a link without it names them by numbers). The bytes come last with their
 // count before them, so that a link cut short is seen to be damaged.
 
 // The most bytes of text a link carries.
@@ -16,8 +17,9 @@ function bytesOf(text) {
   return Uint8Array.from(binary, (character) => character.charCodeAt(0));
 }
 
-// The fragment, without its #, for { bytes, start, step, hide, predict, seed }; start and seed may be absent.
-export function shareFragment({ bytes, start, step, hide, predict, seed }) {
+// The fragment, without its #, for { bytes, start, step, hide, predict, seed, naming }; start
+// and seed may be absent.
+export function shareFragment({ bytes, start, step, hide, predict, seed, naming }) {
   const fields = [['arbminim', '1']];
   if (start) {
     fields.push(['s', start]);
@@ -26,13 +28,16 @@ export function shareFragment({ bytes, start, step, hide, predict, seed }) {
   if (seed !== undefined) {
     fields.push(['x', seed]);
   }
+  if (naming === 'letters') {
+    fields.push(['l', 1]);
+  }
   fields.push(['n', bytes.length], ['g', base64url(bytes)]);
   return fields.map(([key, value]) => `${key}=${value}`).join('&');
 }
 
 // What a location's hash says: null when it has no fragment; { problem: 'foreign' } when
 // it is not one of this page's links, { problem: 'damaged' } when it is one that cannot
-// be read; else { bytes, start, step, hide, predict, seed }, start, step and seed null
+// be read; else { bytes, start, step, hide, predict, seed, naming }, start, step and seed null
 // when absent, bytes null for a link that carries only an exercise's seed.
 export function readFragment(hash) {
   const text = hash.replace(/^#/, '');
@@ -51,12 +56,13 @@ export function readFragment(hash) {
     hide: flag('h') === '1',
     predict: flag('p') === '1',
     seed: number('x'),
+    naming: flag('l') === '1' ? 'letters' : 'numbers',
     bytes: null,
   };
   const wellFormed =
     fields.get('arbminim') === '1' &&
     ['s', 't', 'x', 'n'].every((key) => !fields.has(key) || number(key) !== null) &&
-    ['h', 'p'].every((key) => ['0', '1'].includes(flag(key)));
+    ['h', 'p', 'l'].every((key) => ['0', '1'].includes(flag(key)));
   if (!wellFormed) {
     return { problem: 'damaged' };
   }

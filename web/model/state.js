@@ -12,6 +12,7 @@
 //   studentName, marks  views/work.js      the name typed for the saved work; the students' files
 //                                          marked, and the assigned graph's bytes, which each file's
 //                                          is compared with: the last run's that no row started
+//   naming              views/naming.js    how the page names the nodes: 'numbers' or 'letters'
 
 const OWNERS = {
   language: 'page',
@@ -25,6 +26,7 @@ const OWNERS = {
   present: 'present',
   studentName: 'work',
   marks: 'work',
+  naming: 'naming',
 };
 
 export const NO_GUESSES = { answered: new Set(), right: 0, asked: 0, verdict: null, say: null };
@@ -46,6 +48,7 @@ export function createState(views) {
     present: { on: false, blank: false },
     studentName: '',
     marks: { rows: [], assigned: null },
+    naming: 'numbers',
   };
   let pending = null;
   const tell = (changed) => {
@@ -98,5 +101,5 @@ export function shownOf(state) {
 }
 
 // Whether a change in changed alters what is shown.
-const SHOWN = ['run', 'graph', 'steps', 'step', 'preview', 'places', 'language'];
+const SHOWN = ['run', 'graph', 'steps', 'step', 'preview', 'places', 'language', 'naming'];
 export const shownChanged = (changed) => SHOWN.some((name) => changed.has(name));

@@ -3,7 +3,7 @@
 // text of all the steps, from the program's tables (program.js reads them). Nothing
 // here picks a node or compares costs to pick one: each pick is the program's.
 import { RESULT } from '../words/messages.js';
-import { words } from '../words/words.js';
+import { nodeName, words } from '../words/words.js';
 
 function linkKey(x, y) {
   return x < y ? `${x}-${y}` : `${y}-${x}`;
@@ -100,16 +100,17 @@ export function changedCells(steps, index) {
   });
 }
 
-// The table's cells for a node at a step, as text.
+// The table's cells for a node at a step, as text, each node by its name: a parent 0
+// (the start node's, and an outside node's) is 0 with numbers and '-' with letters.
 export function rowCells(row, i) {
   const inTree = row.nearest === 0;
   const cost = row.cost === null ? (inTree ? words.none : words.noLink) : String(row.cost);
   return [
-    String(i),
+    nodeName(i),
     inTree ? words.yes : words.no,
-    inTree ? words.none : String(row.nearest),
+    inTree ? words.none : nodeName(row.nearest),
     cost,
-    String(row.parent),
+    nodeName(row.parent),
   ];
 }
 
@@ -121,7 +122,7 @@ function markdownTable(headings, rows) {
 // The steps as Markdown: the trace, then the table at the start and after each pass.
 export function stepsMarkdown(steps) {
   const last = steps[steps.length - 1];
-  const trace = last.joins.map((join) => [join.pass, join.node, join.via, join.cost, join.total]);
+  const trace = last.joins.map((join) => [join.pass, nodeName(join.node), nodeName(join.via), join.cost, join.total]);
   const parts = [words.markdownTitle(last.start), markdownTable(words.traceHeadings, trace)];
   for (const step of steps.filter((s) => s.kind !== 'select')) {
     parts.push(step.kind === 'seed' ? words.markdownStart : words.markdownPass(step.pass));

@@ -2,6 +2,7 @@
 // program's own table after join_tree and update_nearest, as plain data. Every value is
 // the program's, and a node counts as re-pointed when the program's nearest tree node
 // for it changed between the steps: nothing here compares costs to decide one.
+import { readNodeName } from './node_names.js';
 import { changedCells, rowCells } from './steps.js';
 import { words } from '../words/words.js';
 
@@ -42,19 +43,19 @@ export function programValue(steps, index, node, column) {
   return column === 'in-tree' ? row.nearest === 0 : rowCells(row, node)[COLUMNS.indexOf(column) + 1];
 }
 
-// A typed cell's value: a number, or null for '-' (and, for a cost, '∞'); undefined when
-// it cannot be read, a node's column taking only a node, and a parent also 0.
+// A typed cell's value: a number (a node as a number or a letter, readNodeName), or null
+// for '-' (and, for a cost, '∞'); undefined when it cannot be read, a node's column taking
+// only a node, and a parent also 0.
 function readCell(column, text, n) {
   const typed = text.trim();
   if (typed === '-' || (column === 'cost' && typed === '∞')) {
     return null;
   }
-  if (!/^[+-]?\d+$/.test(typed)) {
-    return undefined;
+  if (column === 'cost') {
+    return /^[+-]?\d+$/.test(typed) ? Number(typed) : undefined;
   }
-  const number = Number(typed);
-  const low = column === 'parent' ? 0 : 1;
-  return column === 'cost' || (number >= low && number <= n) ? number : undefined;
+  const node = readNodeName(typed, n);
+  return node === 0 && column !== 'parent' ? undefined : node;
 }
 
 // Whether a read value is what the program's row holds: in the tree no nearest node and

@@ -159,7 +159,7 @@ export function predictJoins(page) {
         write({ guess: NO_GUESSES });
       }
       const { guess } = state;
-      if (['guess', 'modes', 'language'].some((name) => changed.has(name))) {
+      if (['guess', 'modes', 'language', 'naming'].some((name) => changed.has(name))) {
         feedback.textContent = guess.say ? guess.say() : '';
         score.dataset.right = guess.right;
         score.dataset.asked = guess.asked;
@@ -217,7 +217,7 @@ export function workCheck(page) {
       if (changed.has('run')) {
         clear();
       }
-      if (changed.has('language')) {
+      if (changed.has('language') || changed.has('naming')) {
         result.textContent = say ? say() : '';
       }
       const none = shownOf(state).steps.length === 0;

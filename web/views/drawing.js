@@ -4,7 +4,7 @@
 // in which it joined the tree.
 import { shownChanged, shownOf } from '../model/state.js';
 import { stepView } from '../model/steps.js';
-import { words } from '../words/words.js';
+import { naming, nodeName, words } from '../words/words.js';
 import { guessing } from './asks.js';
 import { startTable } from './tables.js';
 
@@ -18,7 +18,7 @@ export function drawingLabel(graph, joins) {
   const tree =
     joins.length > 0
       ? words.tree(
-          joins.map((join) => `${join.via}-${join.node}`),
+          joins.map((join) => `${nodeName(join.via)}-${nodeName(join.node)}`),
           joins.at(-1).total,
         )
       : words.noTree;
@@ -74,9 +74,9 @@ export function linksTable() {
       if (!shown?.graph || !shownChanged(changed)) {
         return;
       }
-      if (made?.graph !== shown.graph || made.words !== words) {
+      if (made?.graph !== shown.graph || made.words !== words || made.naming !== naming) {
         table.textContent = '';
-        made = { graph: shown.graph, words, rows: new Map() };
+        made = { graph: shown.graph, words, naming, rows: new Map() };
         if (shown.graph.links.length === 0) {
           return;
         }
@@ -84,7 +84,7 @@ export function linksTable() {
         for (const link of shown.graph.links) {
           const row = rows.insertRow();
           row.dataset.link = link.key;
-          for (const text of [`${link.x}-${link.y}`, link.cost, '']) {
+          for (const text of [`${nodeName(link.x)}-${nodeName(link.y)}`, link.cost, '']) {
             row.insertCell().textContent = text;
           }
           made.rows.set(link.key, row);

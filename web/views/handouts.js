@@ -11,7 +11,7 @@ import { drawingLabel } from './drawing.js';
 import { Picture } from './picture.js';
 import { shownOf } from '../model/state.js';
 import { rowCells, stepSentence, stepView } from '../model/steps.js';
-import { words } from '../words/words.js';
+import { nodeName, words } from '../words/words.js';
 import { cellsRow, startTable } from './tables.js';
 
 // With more nodes than this the worksheet's table is too wide for an upright A4 page:
@@ -55,14 +55,14 @@ function nodeCells(row) {
   if (row.nearest === 0) {
     return [words.none, words.none];
   }
-  return [String(row.nearest), row.cost === null ? '∞' : String(row.cost)];
+  return [nodeName(row.nearest), row.cost === null ? '∞' : String(row.cost)];
 }
 
 // A row's cells after the step: the node that joined and through which (the start node
 // at the seed), then each node's two cells.
 function stepCells(step) {
   const join = step.joins.at(-1);
-  const joined = step.kind === 'seed' ? [String(step.start), words.none] : [String(join.node), String(join.via)];
+  const joined = step.kind === 'seed' ? [nodeName(step.start), words.none] : [nodeName(join.node), nodeName(join.via)];
   return [...joined, ...step.rows.slice(1).flatMap(nodeCells)];
 }
 
@@ -80,7 +80,7 @@ function passTable(run, filled, passes) {
   }
   const columns = head.insertRow();
   for (let i = 1; i <= n; i++) {
-    nodes.appendChild(element('th', '', i)).colSpan = 2;
+    nodes.appendChild(element('th', '', nodeName(i))).colSpan = 2;
     columns.append(element('th', 'column', nearest), element('th', 'column', cost));
   }
   const rows = table.createTBody();
@@ -100,7 +100,7 @@ function worksheet(run, key) {
   const links = element('ul', 'sheet-links');
   links.setAttribute('aria-label', words.linksCaption);
   for (const link of graph.links) {
-    links.append(element('li', '', `${link.x}-${link.y}: ${link.cost}`));
+    links.append(element('li', '', `${nodeName(link.x)}-${nodeName(link.y)}: ${link.cost}`));
   }
   sheet.append(element('h2', '', words.sheetTitle(seed.start)), element('p', '', words.sheetTask), picture, links);
   draw(picture, run, -1);

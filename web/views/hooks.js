@@ -1,7 +1,7 @@
 // body's data attributes, the hooks that the style sheet and the tests read, all written
 // here from the state: data-state, data-exit-status, data-waits-for, data-messages,
 // data-step-check, data-answer, data-answer-example, data-verdict, data-seed, data-stale,
-// data-step, data-steps, data-step-kind, data-selected, data-present and data-blank.
+// data-step, data-steps, data-step-kind, data-selected, data-present, data-blank and data-naming.
 import { setData } from './tables.js';
 
 export function hooks() {
@@ -37,6 +37,7 @@ export function hooks() {
         selected: step?.kind === 'select' ? step.selected : null,
         present: state.present.on ? '1' : null,
         blank: state.present.blank ? '1' : null,
+        naming: state.naming,
       };
       for (const [key, value] of Object.entries(hooks)) {
         setData(body, key, value);

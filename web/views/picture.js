@@ -3,8 +3,9 @@
 // node's candidate link dashed, both with their costs; the other links are thin,
 // with their cost shown only where it stands clear of every other link, label and
 // node (and always in the tooltip). The page's style sheet sets the colours, for
-// light and dark.
+// light and dark. Each node is named as the page names it (nodeName).
 import { LABEL_HEIGHT, NODE_RADIUS, boxAt, boxesMeet, labelBoxes } from '../model/layout.js';
+import { naming, nodeName } from '../words/words.js';
 
 const SVG_NS = 'http://www.w3.org/2000/svg';
 
@@ -96,7 +97,7 @@ export class Picture {
       this.clear();
       return;
     }
-    if (this.drawn?.graph !== graph || this.drawn.places !== places) {
+    if (this.drawn?.graph !== graph || this.drawn.places !== places || this.drawn.naming !== naming) {
       this.clear();
       this.boxes.clear();
       if (!document.getElementById('picture-style')) {
@@ -184,10 +185,11 @@ export class Picture {
       candidate: svgElement('g', {}, svg),
       tree: svgElement('g', {}, svg),
     };
-    const drawn = { graph, places, svg, layers, links: new Map(), labels: svgElement('g', {}, svg), nodes: [null] };
+    const labels = svgElement('g', {}, svg);
+    const drawn = { graph, places, naming, svg, layers, links: new Map(), labels, nodes: [null] };
     for (const link of graph.links) {
       const group = svgElement('g', { 'data-link': link.key }, layers.thin);
-      svgElement('title', {}, group).textContent = `${link.x} - ${link.y}: ${link.cost}`;
+      svgElement('title', {}, group).textContent = `${nodeName(link.x)} - ${nodeName(link.y)}: ${link.cost}`;
       const [a, b] = [nodes[link.x], nodes[link.y]];
       for (const part of ['hit', 'line']) {
         svgElement('line', { class: part, x1: a.x, y1: a.y, x2: b.x, y2: b.y }, group);
@@ -198,7 +200,7 @@ export class Picture {
     for (let i = 1; i <= graph.nodeCount; i++) {
       const group = svgElement('g', { 'data-node': i }, nodeLayer);
       svgElement('circle', { cx: nodes[i].x, cy: nodes[i].y, r: NODE_RADIUS }, group);
-      svgElement('text', { x: nodes[i].x, y: nodes[i].y }, group).textContent = i;
+      svgElement('text', { x: nodes[i].x, y: nodes[i].y }, group).textContent = nodeName(i);
       this.handleNode(group, i);
       drawn.nodes.push(group);
     }

@@ -2,10 +2,11 @@
 // record log as a table of records, the warnings of what a student would not expect,
 // cost_matrix as the loader left it, and the line numbers beside the text area with
 // the lines the log names marked. All of it from program/file_reading.js, the
-// program's own loader; a run's reading is its bytes', a preview's the box's.
+// program's own loader; a run's reading is its bytes', a preview's the box's. The nodes
+// keep the file's numbers, each with its letter beside it while letters are chosen (fileNode).
 import { warningsOf } from '../model/read_warnings.js';
 import { shownChanged, shownOf } from '../model/state.js';
-import { words } from '../words/words.js';
+import { fileNode, naming, words } from '../words/words.js';
 import { cellsRow } from './tables.js';
 
 const element = (id) => document.getElementById(id);
@@ -175,6 +176,7 @@ export function readingView(page) {
 
   function showLog(reading) {
     const { log } = reading;
+    const n = log.counts?.numbers[0].value ?? 0;
     summary.textContent = '';
     if (log.stop === 'no-file') {
       summary.textContent = words.readNoFile;
@@ -225,8 +227,8 @@ export function readingView(page) {
         const row = cellsRow(body, 'td', [
           record.record,
           '',
-          shownNumber(x),
-          shownNumber(y),
+          fileNode(x.value, n, shownNumber(x)),
+          fileNode(y.value, n, shownNumber(y)),
           shownNumber(cost),
           rejected ? words.effects.rejected() : words.effects[record.effect](record.replacedBy),
         ]);
@@ -251,8 +253,8 @@ export function readingView(page) {
   let matrixOf = null;
   function showMatrix(reading, step) {
     const n = reading.graph.nodeCount;
-    if (matrixOf !== reading) {
-      matrixOf = reading;
+    if (matrixOf?.reading !== reading || matrixOf.naming !== naming) {
+      matrixOf = { reading, naming };
       matrix.textContent = '';
       note.textContent = '';
       if (n === 0) {
@@ -265,13 +267,13 @@ export function readingView(page) {
       for (let i = 1; i <= n; i++) {
         const column = document.createElement('th');
         column.scope = 'col';
-        column.textContent = i;
+        column.textContent = fileNode(i, n);
         head.appendChild(column);
         const row = body.insertRow();
         row.dataset.node = i;
         const name = document.createElement('th');
         name.scope = 'row';
-        name.textContent = i;
+        name.textContent = fileNode(i, n);
         row.appendChild(name);
         for (let j = 1; j <= n; j++) {
           row.insertCell().textContent = reading.matrix[i][j] ?? '·';
@@ -283,7 +285,7 @@ export function readingView(page) {
     }
     const joined = step?.kind === 'join' ? step.selected : 0;
     matrix.caption.textContent = 'cost_matrix';
-    note.textContent = words.matrixNote + (joined ? words.matrixJoined(joined) : '');
+    note.textContent = words.matrixNote + (joined ? words.matrixJoined(fileNode(joined, n)) : '');
     for (const row of matrix.tBodies[0].rows) {
       if (Number(row.dataset.node) === joined) {
         row.dataset.joined = '';
@@ -307,8 +309,8 @@ export function readingView(page) {
       gutter.mark(new Map());
       return;
     }
-    if (logOf?.reading !== shown.reading || logOf.words !== words) {
-      logOf = { reading: shown.reading, words };
+    if (logOf?.reading !== shown.reading || logOf.words !== words || logOf.naming !== naming) {
+      logOf = { reading: shown.reading, words, naming };
       showLog(shown.reading);
     }
     showMatrix(shown.reading, shown.steps[shown.step]);

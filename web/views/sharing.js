@@ -39,7 +39,7 @@ export function newExercise(page) {
     if (opened?.bytes) {
       page.runBytes(opened.bytes, opened);
     } else if (opened && !opened.problem) {
-      make(opened.seed, { hide: opened.hide });
+      make(opened.seed, { hide: opened.hide, naming: opened.naming });
     }
   };
   // At the opening, once the page's own first run has started.
@@ -93,6 +93,7 @@ export function shareLink(page) {
       hide: state.modes.hide,
       predict: state.modes.predict,
       seed: shown.preview ? undefined : (state.run.request.seed ?? undefined),
+      naming: state.naming,
     });
     field.value = `${location.href.split('#')[0]}#${fragment}`;
     field.select();
@@ -124,7 +125,7 @@ export function shareLink(page) {
       if (unsaid && run.request.start && run.status.waitsFor === 'start-node' && noSuchStart(run)) {
         tell('no-such-start', () => words.asks.noSuchStart(run.request.start, run.graph.nodeCount));
       }
-      if (changed.has('language')) {
+      if (changed.has('language') || changed.has('naming')) {
         note.textContent = said ? said() : '';
       }
       button.disabled = !shownOf(state).bytes;

@@ -1,5 +1,7 @@
 // The page's words in English: each key as in ro.js. The program's own lines are
-// Romanian in both languages (messages.js).
+// Romanian in both languages (messages.js). A sentence names a node through nodeName
+// (naming.js), never by its number.
+import { naming, nodeName } from './naming.js';
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
@@ -21,19 +23,20 @@ const cutReasonEn = (cutBy) =>
       ? 'a sign starts a new number'
       : `after a leading 0 a number is octal, and ${cutBy} is no octal digit`;
 
+// nodes: their names, as nodeName gives them, or a file's numbers.
 // A cell of Prim's table filled in by the student, and what its column takes.
 const cellEn = {
-  'in-tree': (node) => `node ${node}’s In tree box`,
-  nearest: (node) => `node ${node}’s nearest tree node`,
-  cost: (node) => `node ${node}’s cost`,
-  parent: (node) => `node ${node}’s parent`,
+  'in-tree': (node) => `node ${nodeName(node)}’s In tree box`,
+  nearest: (node) => `node ${nodeName(node)}’s nearest tree node`,
+  cost: (node) => `node ${nodeName(node)}’s cost`,
+  parent: (node) => `node ${nodeName(node)}’s parent`,
 };
 
 const takenEn = (column, n) =>
   ({
-    nearest: `a node, 1 to ${n}, is taken, or - where there is none`,
+    nearest: `a node, ${nodeName(1)} to ${nodeName(n)}, is taken, or - where there is none`,
     cost: 'a whole number is taken, or - or ∞ where there is none',
-    parent: `a node, 1 to ${n}, is taken, or 0 or - outside the tree`,
+    parent: `a node, ${nodeName(1)} to ${nodeName(n)}, is taken, or 0 or - outside the tree`,
   })[column];
 
 const en = {
@@ -44,6 +47,9 @@ const en = {
     title: 'arbminim: minimum spanning tree',
     intro: "Prim's minimum-cost spanning tree of a graph of up to 19 nodes, the very program, run in this page.",
     language: 'Language',
+    nodeNames: 'Nodes',
+    namedByNumbers: '1, 2, 3…',
+    namedByLetters: 'A, B, C…',
     terminal: "The program's terminal",
     run: 'Run',
     asks: 'Questions',
@@ -125,7 +131,7 @@ const en = {
   summary: (n, links) => `The graph: ${n} nodes, ${links} links`,
   tree: (links, total) => `; the tree: ${links.join(', ')}, total ${total}`,
   noTree: '; no tree',
-  node: (i) => `node ${i}`,
+  node: (i) => `node ${nodeName(i)}`,
   pastedText: 'the pasted text',
   typedText: 'the text',
   tooBig: (what, bytes) => `${what}: ${bytes} bytes, too big to show here. Edit it elsewhere and load it again.`,
@@ -142,94 +148,99 @@ const en = {
   noLinkWhy: 'No link to the tree yet: the program keeps the start node here until one comes.',
   none: '-',
   seed: (start) =>
-    `Start: node ${start} alone is the tree; every other node points at node ${start}, ` +
+    `Start: node ${nodeName(start)} alone is the tree; every other node points at node ${nodeName(start)}, ` +
     'with the cost of its link to it, where there is one.',
   picked: (pass, node, cost, via) =>
-    `Pass ${pass}: node ${node} is the cheapest outside the tree, cost ${cost} through node ${via}.`,
+    `Pass ${pass}: node ${nodeName(node)} is the cheapest outside the tree, cost ${cost} through node ${nodeName(via)}.`,
   tie: (nodes, cost) =>
-    `${capital(nodesEn(nodes))} ${nodes.length === 2 ? 'both' : 'all'} cost ${cost}: the lower number is taken.`,
+    `${capital(nodesEn(nodes.map(nodeName)))} ${nodes.length === 2 ? 'both' : 'all'} cost ${cost}: ` +
+    `${en.naming.lower[naming]} is taken.`,
   noneLeft: (pass, outside) =>
-    `Pass ${pass}: no link leads out of the tree, so the build ends; ${nodesEn(outside)} ` +
+    `Pass ${pass}: no link leads out of the tree, so the build ends; ${nodesEn(outside.map(nodeName))} ` +
     `${outside.length === 1 ? 'stays' : 'stay'} unreached.`,
-  joined: (node, via, total) => `Node ${node} joins the tree through node ${via}; the total is now ${total}.`,
+  joined: (node, via, total) =>
+    `Node ${nodeName(node)} joins the tree through node ${nodeName(via)}; the total is now ${total}.`,
   repointed: (node, via, cost, before, beforeVia) =>
     before === null
-      ? `Node ${node} now links through node ${via} at cost ${cost}; it had no link into the tree.`
-      : `Node ${node} now links through node ${via} at cost ${cost} instead of ${before} through node ${beforeVia}.`,
+      ? `Node ${nodeName(node)} now links through node ${nodeName(via)} at cost ${cost}; it had no link into the tree.`
+      : `Node ${nodeName(node)} now links through node ${nodeName(via)} at cost ${cost} instead of ${before} through node ${nodeName(beforeVia)}.`,
   kept: (node, keeps, via, cost) =>
-    `Node ${node} keeps node ${keeps}: through node ${via} it costs the same, ${cost}, and the earlier tree node stays.`,
-  unchanged: (node) => `No outside node is cheaper through node ${node}.`,
+    `Node ${nodeName(node)} keeps node ${nodeName(keeps)}: through node ${nodeName(via)} it costs the same, ${cost}, and the earlier tree node stays.`,
+  unchanged: (node) => `No outside node is cheaper through node ${nodeName(node)}.`,
   traceLine: (pass, node, via, cost, total) =>
-    `Pass ${pass}: node ${node} through node ${via}, cost ${cost}, total ${total}`,
+    `Pass ${pass}: node ${nodeName(node)} through node ${nodeName(via)}, cost ${cost}, total ${total}`,
   mismatch: 'The steps do not end with the tree the program printed.',
-  markdownTitle: (start) => `# Prim's passes from node ${start}`,
+  markdownTitle: (start) => `# Prim's passes from node ${nodeName(start)}`,
   markdownStart: '## Start',
   markdownPass: (pass) => `## After pass ${pass}`,
   // For the class: the projector, the handouts and the program's code beside the step.
   codeRan: (names, repointed) =>
     `At this step the program ran ${names.join(' and then ')}` +
-    (repointed ? `, which re-pointed ${repointed.length > 0 ? nodesEn(repointed) : 'no node'}.` : '.'),
-  sheetTitle: (start) => `Prim's table from node ${start}`,
+    (repointed ? `, which re-pointed ${repointed.length > 0 ? nodesEn(repointed.map(nodeName)) : 'no node'}.` : '.'),
+  sheetTitle: (start) => `Prim's table from node ${nodeName(start)}`,
   sheetTask:
     "After each pass, write the node that joins the tree and the tree node it joins through, then each node's " +
     'nearest tree node and the cost of its link to it: - for a node in the tree, ∞ for one with no link yet.',
   sheetCaption: "Each node's nearest tree node and its cost, after each pass",
   sheetHeadings: ['Pass', 'Joins', 'through', 'nearest', 'cost'],
   sheetStart: 'start',
-  sheetKey: (start) => `Answer key: Prim's table from node ${start}`,
+  sheetKey: (start) => `Answer key: Prim's table from node ${nodeName(start)}`,
   // The page's questions: the hidden answer, predicting each join, checking one's work, links and exercises.
   asks: {
     cover: 'The answer is hidden until the last step.',
     score: (right, asked) => `Right: ${right} of ${asked}`,
-    joins: (node, cost, via) => `node ${node} joins, at cost ${cost} through node ${via}`,
+    joins: (node, cost, via) => `node ${nodeName(node)} joins, at cost ${cost} through node ${nodeName(via)}`,
     noneJoins: 'no node can join: no link leads out of the tree',
     right: (picked) => `Right: ${picked}.`,
     rightNone: 'Right: no link leads out of the tree, so no node can join and the build ends.',
     canJoin: (picked) => `Not so: a link still leads out of the tree, and ${picked}.`,
     tie: (node, cost, pick, picked) =>
-      `Node ${node} costs ${cost}, as little as node ${pick}, but the program passes over an equal cost: ` +
-      `it takes a later node only when it is strictly cheaper, so the lower number stays, and ${picked}.`,
+      `Node ${nodeName(node)} costs ${cost}, as little as node ${nodeName(pick)}, but the program passes over an equal cost: ` +
+      `it takes a later node only when it is strictly cheaper, so ${en.naming.lower[naming]} stays, and ${picked}.`,
     costlier: (node, cost, via, pick, pickCost, picked) =>
-      `Node ${node}’s cheapest link into the tree costs ${cost} (through node ${via}), ` +
-      `more than node ${pick}’s ${pickCost}, so ${picked}.`,
-    noLink: (node, picked) => `Node ${node} has no link into the tree yet, so it cannot join now; ${picked}.`,
-    inTree: (node, picked) => `Node ${node} is already in the tree; ${picked}.`,
+      `Node ${nodeName(node)}’s cheapest link into the tree costs ${cost} (through node ${nodeName(via)}), ` +
+      `more than node ${nodeName(pick)}’s ${pickCost}, so ${picked}.`,
+    noLink: (node, picked) => `Node ${nodeName(node)} has no link into the tree yet, so it cannot join now; ${picked}.`,
+    inTree: (node, picked) => `Node ${nodeName(node)} is already in the tree; ${picked}.`,
     sameOrder: 'The same join order as the program’s.',
     sameParents: 'The same tree as the program’s.',
     otherMinimum: (total, node, mine, cost, program) =>
       `Another tree of the same cost, ${total}: also a minimum spanning tree. Equal costs allow it; ` +
       'the program’s tie rule builds a different one. The first node, in the program’s join order, whose ' +
-      `parent differs is node ${node}: your link is ${node}-${mine}, cost ${cost}; ${program}.`,
+      `parent differs is node ${nodeName(node)}: your link is ${nodeName(node)}-${nodeName(mine)}, cost ${cost}; ${program}.`,
     missing: (pass) => `Your order stops before pass ${pass}, but the program goes on joining nodes.`,
     extra: (pass) =>
       `At pass ${pass} no link leads out of the tree, so the program’s build ends there; your order goes on.`,
     orderDiffers: (pass, node, reason, cost, via, cheapest) =>
-      `Pass ${pass}: node ${node} is not the program’s pick: ` +
+      `Pass ${pass}: node ${nodeName(node)} is not the program’s pick: ` +
       {
         tie:
-          `its link costs ${cost}, as little as the cheapest, but a lower-numbered node costs the same, ` +
+          `its link costs ${cost}, as little as the cheapest, but ${en.naming.lowerNode[naming]} costs the same, ` +
           'and the program takes a later node only when it is strictly cheaper.',
-        costlier: `its cheapest link into the tree costs ${cost} (through node ${via}), and a link out of the tree costs ${cheapest}.`,
+        costlier: `its cheapest link into the tree costs ${cost} (through node ${nodeName(via)}), and a link out of the tree costs ${cheapest}.`,
         'no-link': 'it has no link into the tree yet.',
         'in-tree': 'it is already in the tree.',
       }[reason],
     programLink: (node, via, cost) =>
-      via === 0 ? `the program gives node ${node} no parent (0)` : `the program’s is ${node}-${via}, cost ${cost}`,
-    noSuchLink: (node, mine, program) => `Node ${node}: the graph has no link ${node}-${mine}; ${program}.`,
+      via === 0
+        ? `the program gives node ${nodeName(node)} no parent (${nodeName(0)})`
+        : `the program’s is ${nodeName(node)}-${nodeName(via)}, cost ${cost}`,
+    noSuchLink: (node, mine, program) =>
+      `Node ${nodeName(node)}: the graph has no link ${nodeName(node)}-${nodeName(mine)}; ${program}.`,
     notTree: (node, start, program) =>
-      `Your links do not form a tree from node ${start}: from every node reached, the parents must lead to node ${start}. ` +
-      `The first node whose parent differs is node ${node}; ${program}.`,
+      `Your links do not form a tree from node ${nodeName(start)}: from every node reached, the parents must lead to node ${nodeName(start)}. ` +
+      `The first node whose parent differs is node ${nodeName(node)}; ${program}.`,
     parentDiffers: (node, mine, cost, program) =>
-      `Node ${node}: your link is ${node}-${mine}, cost ${cost}; ${program}.`,
+      `Node ${nodeName(node)}: your link is ${nodeName(node)}-${nodeName(mine)}, cost ${cost}; ${program}.`,
     unreadable: {
       empty: (n) => `Type a join order (the start node first or left out) or a parent list (${n} numbers).`,
-      'not-number': () => 'Only whole numbers, separated by blanks, can be checked.',
+      'not-number': () => 'Only nodes, as numbers or letters, separated by blanks, can be checked.',
       count: (n, count) =>
         `${count} numbers: a parent list has ${n}, one for each node, and a join order at most ${n}, the start node first.`,
       range: (number, low, n, asParents) =>
         asParents
-          ? `${number} is neither 0 nor a node: the nodes are 1 to ${n}.`
-          : `${number} is not a node: the nodes are 1 to ${n}.`,
+          ? `${number} is neither 0 nor a node: the nodes are ${nodeName(1)} to ${nodeName(n)}.`
+          : `${number} is not a node: the nodes are ${nodeName(1)} to ${nodeName(n)}.`,
     },
     copied: 'The link is in the clipboard too.',
     selectCopy: 'Select the link and copy it.',
@@ -238,38 +249,47 @@ const en = {
     foreign: 'The part of the address after # is not a link of this page, so the page opens as it does without one.',
     damaged: 'The link to a graph is damaged (cut short or changed), so the page opens as it does without one.',
     noSuchStart: (start, n) =>
-      `The link’s start node, ${start}, is not a node of this graph (1 to ${n}): type a start node, or click one.`,
+      `The link’s start node, ${nodeName(start)}, is not a node of this graph (${nodeName(1)} to ${nodeName(n)}): type a start node, or click one.`,
+  },
+  // Where the nodes are named by letters: the tie rule, and the key to the program's numbers.
+  naming: {
+    lower: { numbers: 'the lower number', letters: 'the earlier letter' },
+    lowerNode: { numbers: 'a lower-numbered node', letters: 'a node with an earlier letter' },
+    key: (pairs) => `The terminal and arbminim.txt number the nodes: ${pairs.join(', ')}.`,
+    treeExample: 'says node 2 (B) hangs from 3 (C), 3 (C) from 1 (A), 4 (D) from 2 (B)',
   },
   // The table filled in by the student: a cell's name, and why a cell is not the program's, by each rule.
   fill: {
     cell: cellEn,
     repointed: (node, via, cost, before, beforeVia) =>
       before === null
-        ? `Node ${node} now links through node ${via}, the node that joined, at cost ${cost}: it had no link ` +
+        ? `Node ${nodeName(node)} now links through node ${nodeName(via)}, the node that joined, at cost ${cost}: it had no link ` +
           'into the tree, and this is its first.'
-        : `Node ${node} is re-pointed to node ${via}, the node that joined: that link costs ${cost}, strictly ` +
-          `less than the ${before} of its link to node ${beforeVia}.`,
+        : `Node ${nodeName(node)} is re-pointed to node ${nodeName(via)}, the node that joined: that link costs ${cost}, strictly ` +
+          `less than the ${before} of its link to node ${nodeName(beforeVia)}.`,
     kept: (node, keeps, cost, joined, joinedCost) =>
-      `Node ${node} keeps node ${keeps}, at cost ${cost}: ` +
+      `Node ${nodeName(node)} keeps node ${nodeName(keeps)}, at cost ${cost}: ` +
       (joinedCost === null
-        ? `node ${joined}, the node that joined, has no link to it.`
-        : `its link to node ${joined}, the node that joined, costs ${joinedCost}` +
+        ? `node ${nodeName(joined)}, the node that joined, has no link to it.`
+        : `its link to node ${nodeName(joined)}, the node that joined, costs ${joinedCost}` +
           (joinedCost === cost
             ? ' too, and on an equal cost the earlier tree node stays, as the program takes a new one only when ' +
               'it is strictly cheaper.'
             : ', more, and the program takes a new one only when it is strictly cheaper.')),
     'link-cost': (node, typed, via, cost, start) =>
-      `Node ${node}: ${typed} is the length of a path from node ${start} through the tree; the table holds the ` +
-      `cost of the node’s one link into the tree, ${node}-${via}, which is ${cost}.`,
+      `Node ${nodeName(node)}: ${typed} is the length of a path from node ${nodeName(start)} through the tree; the table holds the ` +
+      `cost of the node’s one link into the tree, ${nodeName(node)}-${nodeName(via)}, which is ${cost}.`,
     joined: (node, via) =>
-      `Node ${node} is now in the tree: In tree is ticked, it has no nearest tree node and no cost (-), and its ` +
-      `parent is node ${via}, the node it joined through.`,
+      `Node ${nodeName(node)} is now in the tree: In tree is ticked, it has no nearest tree node and no cost (-), and its ` +
+      `parent is node ${nodeName(via)}, the node it joined through.`,
     'no-link': (node, start) =>
-      `Node ${node} has no link into the tree yet: it has no cost (- or ∞), and its nearest tree node stays the ` +
-      `start node, ${start} (or -).`,
+      `Node ${nodeName(node)} has no link into the tree yet: it has no cost (- or ∞), and its nearest tree node stays the ` +
+      `start node, ${nodeName(start)} (or -).`,
     unchanged: (node, column) =>
       `The step does not touch ${cellEn[column](node)}: ` +
-      (column === 'in-tree' ? `node ${node} is still outside the tree.` : 'outside the tree it stays 0 (0 or -).'),
+      (column === 'in-tree'
+        ? `node ${nodeName(node)} is still outside the tree.`
+        : `outside the tree it stays ${nodeName(0)} (0 or -).`),
     unreadable: (node, column, text, n) =>
       `${capital(cellEn[column](node))}: ${text === '' ? 'nothing is typed' : `“${text}” cannot be read`}; ` +
       `${takenEn(column, n)}.`,

@@ -1,4 +1,5 @@
-// The page's words in Romanian: each key as in en.js.
+// The page's words in Romanian: each key as in en.js, and each node named through nodeName.
+import { naming, nodeName } from './naming.js';
 
 const capital = (text) => text[0].toUpperCase() + text.slice(1);
 
@@ -22,17 +23,17 @@ const cutReasonRo = (cutBy) =>
 
 // O celulă a tabelului lui Prim completată de student, și ce primește coloana ei.
 const cellRo = {
-  'in-tree': (node) => `căsuța „În arbore” a nodului ${node}`,
-  nearest: (node) => `cel mai apropiat nod din arbore al nodului ${node}`,
-  cost: (node) => `costul nodului ${node}`,
-  parent: (node) => `părintele nodului ${node}`,
+  'in-tree': (node) => `căsuța „În arbore” a nodului ${nodeName(node)}`,
+  nearest: (node) => `cel mai apropiat nod din arbore al nodului ${nodeName(node)}`,
+  cost: (node) => `costul nodului ${nodeName(node)}`,
+  parent: (node) => `părintele nodului ${nodeName(node)}`,
 };
 
 const takenRo = (column, n) =>
   ({
-    nearest: `se primește un nod, de la 1 la ${n}, sau - unde nu există`,
+    nearest: `se primește un nod, de la ${nodeName(1)} la ${nodeName(n)}, sau - unde nu există`,
     cost: 'se primește un număr întreg, sau - ori ∞ unde nu există',
-    parent: `se primește un nod, de la 1 la ${n}, sau 0 ori - în afara arborelui`,
+    parent: `se primește un nod, de la ${nodeName(1)} la ${nodeName(n)}, sau 0 ori - în afara arborelui`,
   })[column];
 
 const ro = {
@@ -42,6 +43,9 @@ const ro = {
     intro:
       'Arborele parțial de cost minimal al lui Prim, pentru un graf de cel mult 19 noduri: chiar programul, rulat în această pagină.',
     language: 'Limba',
+    nodeNames: 'Nodurile',
+    namedByNumbers: '1, 2, 3…',
+    namedByLetters: 'A, B, C…',
     terminal: 'Terminalul programului',
     run: 'Rulează',
     asks: 'Întrebări',
@@ -124,7 +128,7 @@ const ro = {
   summary: (n, links) => `Graful: ${n} noduri, ${links} muchii`,
   tree: (links, total) => `; arborele: ${links.join(', ')}, total ${total}`,
   noTree: '; niciun arbore',
-  node: (i) => `nodul ${i}`,
+  node: (i) => `nodul ${nodeName(i)}`,
   pastedText: 'textul lipit',
   typedText: 'textul',
   tooBig: (what, bytes) =>
@@ -142,36 +146,38 @@ const ro = {
   noLinkWhy: 'Încă nicio muchie spre arbore: programul ține aici nodul de început până vine una.',
   none: '-',
   seed: (start) =>
-    `Început: arborele este doar nodul ${start}; fiecare alt nod arată spre nodul ${start}, ` +
+    `Început: arborele este doar nodul ${nodeName(start)}; fiecare alt nod arată spre nodul ${nodeName(start)}, ` +
     'cu costul muchiei spre el, unde există una.',
   picked: (pass, node, cost, via) =>
-    `Pasul ${pass}: nodul ${node} este cel mai ieftin din afara arborelui, costul ${cost} prin nodul ${via}.`,
+    `Pasul ${pass}: nodul ${nodeName(node)} este cel mai ieftin din afara arborelui, costul ${cost} prin nodul ${nodeName(via)}.`,
   tie: (nodes, cost) =>
-    `${capital(nodesRo(nodes))} costă ${nodes.length === 2 ? 'amândouă' : 'toate'} ${cost}: se ia numărul cel mai mic.`,
+    `${capital(nodesRo(nodes.map(nodeName)))} costă ${nodes.length === 2 ? 'amândouă' : 'toate'} ${cost}: ` +
+    `se ia ${ro.naming.lower[naming]}.`,
   noneLeft: (pass, outside) =>
-    `Pasul ${pass}: nicio muchie nu iese din arbore, deci construcția se încheie; ${nodesRo(outside)} ` +
+    `Pasul ${pass}: nicio muchie nu iese din arbore, deci construcția se încheie; ${nodesRo(outside.map(nodeName))} ` +
     `${outside.length === 1 ? 'rămâne neatins' : 'rămân neatinse'}.`,
-  joined: (node, via, total) => `Nodul ${node} intră în arbore prin nodul ${via}; totalul este acum ${total}.`,
+  joined: (node, via, total) =>
+    `Nodul ${nodeName(node)} intră în arbore prin nodul ${nodeName(via)}; totalul este acum ${total}.`,
   repointed: (node, via, cost, before, beforeVia) =>
     before === null
-      ? `Nodul ${node} se leagă acum prin nodul ${via} cu costul ${cost}; nu avea nicio muchie spre arbore.`
-      : `Nodul ${node} se leagă acum prin nodul ${via} cu costul ${cost} în loc de ${before} prin nodul ${beforeVia}.`,
+      ? `Nodul ${nodeName(node)} se leagă acum prin nodul ${nodeName(via)} cu costul ${cost}; nu avea nicio muchie spre arbore.`
+      : `Nodul ${nodeName(node)} se leagă acum prin nodul ${nodeName(via)} cu costul ${cost} în loc de ${before} prin nodul ${nodeName(beforeVia)}.`,
   kept: (node, keeps, via, cost) =>
-    `Nodul ${node} păstrează nodul ${keeps}: prin nodul ${via} costă la fel, ${cost}, și rămâne nodul mai vechi.`,
-  unchanged: (node) => `Niciun nod din afară nu este mai ieftin prin nodul ${node}.`,
+    `Nodul ${nodeName(node)} păstrează nodul ${nodeName(keeps)}: prin nodul ${nodeName(via)} costă la fel, ${cost}, și rămâne nodul mai vechi.`,
+  unchanged: (node) => `Niciun nod din afară nu este mai ieftin prin nodul ${nodeName(node)}.`,
   traceLine: (pass, node, via, cost, total) =>
-    `Pasul ${pass}: nodul ${node} prin nodul ${via}, costul ${cost}, totalul ${total}`,
+    `Pasul ${pass}: nodul ${nodeName(node)} prin nodul ${nodeName(via)}, costul ${cost}, totalul ${total}`,
   mismatch: 'Pașii nu se încheie cu arborele tipărit de program.',
-  markdownTitle: (start) => `# Pașii lui Prim de la nodul ${start}`,
+  markdownTitle: (start) => `# Pașii lui Prim de la nodul ${nodeName(start)}`,
   markdownStart: '## Început',
   markdownPass: (pass) => `## După pasul ${pass}`,
   // Pentru clasă: proiectorul, fișele și codul programului lângă pas.
   codeRan: (names, repointed) =>
     `La acest pas programul a rulat ${names.join(' și apoi ')}` +
     (repointed
-      ? `, care ${repointed.length > 0 ? `a redirecționat ${nodesRo(repointed)}` : 'nu a redirecționat niciun nod'}.`
+      ? `, care ${repointed.length > 0 ? `a redirecționat ${nodesRo(repointed.map(nodeName))}` : 'nu a redirecționat niciun nod'}.`
       : '.'),
-  sheetTitle: (start) => `Tabelul lui Prim de la nodul ${start}`,
+  sheetTitle: (start) => `Tabelul lui Prim de la nodul ${nodeName(start)}`,
   sheetTask:
     'După fiecare pas, scrieți nodul care intră în arbore și nodul din arbore prin care intră, apoi, pentru fiecare ' +
     'nod, cel mai apropiat nod din arbore și costul muchiei spre el: - pentru un nod din arbore, ∞ pentru unul ' +
@@ -179,67 +185,68 @@ const ro = {
   sheetCaption: 'Cel mai apropiat nod din arbore al fiecărui nod și costul lui, după fiecare pas',
   sheetHeadings: ['Pasul', 'Intră', 'prin', 'cel mai apropiat', 'costul'],
   sheetStart: 'început',
-  sheetKey: (start) => `Răspunsurile: tabelul lui Prim de la nodul ${start}`,
+  sheetKey: (start) => `Răspunsurile: tabelul lui Prim de la nodul ${nodeName(start)}`,
   // Întrebările paginii: răspunsul ascuns, prezicerea fiecărei intrări, verificarea lucrului, legături și exerciții.
   asks: {
     cover: 'Răspunsul este ascuns până la ultimul pas.',
     score: (right, asked) => `Corecte: ${right} din ${asked}`,
-    joins: (node, cost, via) => `intră nodul ${node}, cu costul ${cost} prin nodul ${via}`,
+    joins: (node, cost, via) => `intră nodul ${nodeName(node)}, cu costul ${cost} prin nodul ${nodeName(via)}`,
     noneJoins: 'niciun nod nu poate intra: nicio muchie nu iese din arbore',
     right: (picked) => `Corect: ${picked}.`,
     rightNone: 'Corect: nicio muchie nu iese din arbore, deci niciun nod nu poate intra și construcția se încheie.',
     canJoin: (picked) => `Nu: o muchie încă iese din arbore, și ${picked}.`,
     tie: (node, cost, pick, picked) =>
-      `Nodul ${node} costă ${cost}, cât nodul ${pick}, dar programul trece peste un cost egal: ` +
-      `ia un nod mai târziu doar când este strict mai ieftin, deci rămâne numărul mai mic, și ${picked}.`,
+      `Nodul ${nodeName(node)} costă ${cost}, cât nodul ${nodeName(pick)}, dar programul trece peste un cost egal: ` +
+      `ia un nod mai târziu doar când este strict mai ieftin, deci rămâne ${ro.naming.lower[naming]}, și ${picked}.`,
     costlier: (node, cost, via, pick, pickCost, picked) =>
-      `Cea mai ieftină muchie a nodului ${node} spre arbore costă ${cost} (prin nodul ${via}), ` +
-      `mai mult decât ${pickCost} a nodului ${pick}, deci ${picked}.`,
+      `Cea mai ieftină muchie a nodului ${nodeName(node)} spre arbore costă ${cost} (prin nodul ${nodeName(via)}), ` +
+      `mai mult decât ${pickCost} a nodului ${nodeName(pick)}, deci ${picked}.`,
     noLink: (node, picked) =>
-      `Nodul ${node} nu are încă nicio muchie spre arbore, deci nu poate intra acum; ${picked}.`,
-    inTree: (node, picked) => `Nodul ${node} este deja în arbore; ${picked}.`,
+      `Nodul ${nodeName(node)} nu are încă nicio muchie spre arbore, deci nu poate intra acum; ${picked}.`,
+    inTree: (node, picked) => `Nodul ${nodeName(node)} este deja în arbore; ${picked}.`,
     sameOrder: 'Aceeași ordine de intrare ca a programului.',
     sameParents: 'Același arbore ca al programului.',
     otherMinimum: (total, node, mine, cost, program) =>
       `Alt arbore cu același cost, ${total}: tot un arbore parțial de cost minim. Costurile egale îl permit; ` +
       'regula programului pentru costuri egale construiește altul. Primul nod, în ordinea de intrare a ' +
-      `programului, al cărui părinte diferă este nodul ${node}: muchia dumneavoastră este ${node}-${mine}, ` +
+      `programului, al cărui părinte diferă este nodul ${nodeName(node)}: muchia dumneavoastră este ${nodeName(node)}-${nodeName(mine)}, ` +
       `costul ${cost}; ${program}.`,
     missing: (pass) =>
       `Ordinea dumneavoastră se oprește înainte de pasul ${pass}, dar programul adaugă în continuare noduri.`,
     extra: (pass) =>
       `La pasul ${pass} nicio muchie nu iese din arbore, deci construcția programului se încheie acolo; ordinea dumneavoastră continuă.`,
     orderDiffers: (pass, node, reason, cost, via, cheapest) =>
-      `Pasul ${pass}: nodul ${node} nu este alegerea programului: ` +
+      `Pasul ${pass}: nodul ${nodeName(node)} nu este alegerea programului: ` +
       {
         tie:
-          `muchia lui costă ${cost}, cât cea mai ieftină, dar un nod cu număr mai mic costă la fel, ` +
+          `muchia lui costă ${cost}, cât cea mai ieftină, dar ${ro.naming.lowerNode[naming]} costă la fel, ` +
           'iar programul ia un nod mai târziu doar când este strict mai ieftin.',
-        costlier: `cea mai ieftină muchie a lui spre arbore costă ${cost} (prin nodul ${via}), iar o muchie care iese din arbore costă ${cheapest}.`,
+        costlier: `cea mai ieftină muchie a lui spre arbore costă ${cost} (prin nodul ${nodeName(via)}), iar o muchie care iese din arbore costă ${cheapest}.`,
         'no-link': 'nu are încă nicio muchie spre arbore.',
         'in-tree': 'este deja în arbore.',
       }[reason],
     programLink: (node, via, cost) =>
       via === 0
-        ? `programul nu îi dă nodului ${node} niciun părinte (0)`
-        : `a programului este ${node}-${via}, costul ${cost}`,
-    noSuchLink: (node, mine, program) => `Nodul ${node}: graful nu are muchia ${node}-${mine}; ${program}.`,
+        ? `programul nu îi dă nodului ${nodeName(node)} niciun părinte (${nodeName(0)})`
+        : `a programului este ${nodeName(node)}-${nodeName(via)}, costul ${cost}`,
+    noSuchLink: (node, mine, program) =>
+      `Nodul ${nodeName(node)}: graful nu are muchia ${nodeName(node)}-${nodeName(mine)}; ${program}.`,
     notTree: (node, start, program) =>
-      `Muchiile dumneavoastră nu formează un arbore din nodul ${start}: de la fiecare nod atins, părinții trebuie ` +
-      `să ducă la nodul ${start}. Primul nod al cărui părinte diferă este nodul ${node}; ${program}.`,
+      `Muchiile dumneavoastră nu formează un arbore din nodul ${nodeName(start)}: de la fiecare nod atins, părinții trebuie ` +
+      `să ducă la nodul ${nodeName(start)}. Primul nod al cărui părinte diferă este nodul ${nodeName(node)}; ${program}.`,
     parentDiffers: (node, mine, cost, program) =>
-      `Nodul ${node}: muchia dumneavoastră este ${node}-${mine}, costul ${cost}; ${program}.`,
+      `Nodul ${nodeName(node)}: muchia dumneavoastră este ${nodeName(node)}-${nodeName(mine)}, costul ${cost}; ${program}.`,
     unreadable: {
       empty: (n) =>
         `Scrieți o ordine de intrare (cu nodul de început primul sau fără el) sau o listă de părinți (${n} numere).`,
-      'not-number': () => 'Se pot verifica doar numere întregi, despărțite prin spații.',
+      'not-number': () => 'Se pot verifica doar noduri, ca numere sau litere, despărțite prin spații.',
       count: (n, count) =>
         `${count} numere: o listă de părinți are ${n}, câte unul pentru fiecare nod, iar o ordine de intrare ` +
         `cel mult ${n}, cu nodul de început primul.`,
       range: (number, low, n, asParents) =>
         asParents
-          ? `${number} nu este nici 0, nici un nod: nodurile sunt de la 1 la ${n}.`
-          : `${number} nu este un nod: nodurile sunt de la 1 la ${n}.`,
+          ? `${number} nu este nici 0, nici un nod: nodurile sunt de la ${nodeName(1)} la ${nodeName(n)}.`
+          : `${number} nu este un nod: nodurile sunt de la ${nodeName(1)} la ${nodeName(n)}.`,
     },
     copied: 'Legătura este și în clipboard.',
     selectCopy: 'Selectați legătura și copiați-o.',
@@ -248,39 +255,48 @@ const ro = {
     foreign: 'Partea adresei de după # nu este o legătură a acestei pagini, deci pagina se deschide ca fără ea.',
     damaged: 'Legătura spre un graf este deteriorată (tăiată sau schimbată), deci pagina se deschide ca fără ea.',
     noSuchStart: (start, n) =>
-      `Nodul de început al legăturii, ${start}, nu este un nod al acestui graf (1 până la ${n}): ` +
+      `Nodul de început al legăturii, ${nodeName(start)}, nu este un nod al acestui graf (${nodeName(1)} până la ${nodeName(n)}): ` +
       'scrieți un nod de început sau faceți clic pe unul.',
+  },
+  // Unde nodurile sunt numite prin litere: regula costurilor egale și cheia numerelor programului.
+  naming: {
+    lower: { numbers: 'numărul cel mai mic', letters: 'litera dintâi în alfabet' },
+    lowerNode: { numbers: 'un nod cu număr mai mic', letters: 'un nod cu o literă anterioară' },
+    key: (pairs) => `Terminalul și arbminim.txt numerotează nodurile: ${pairs.join(', ')}.`,
+    treeExample: 'spune că nodul 2 (B) atârnă de 3 (C), 3 (C) de 1 (A), 4 (D) de 2 (B)',
   },
   // Tabelul completat de student: numele unei celule, și de ce o celulă nu este a programului, după fiecare regulă.
   fill: {
     cell: cellRo,
     repointed: (node, via, cost, before, beforeVia) =>
       before === null
-        ? `Nodul ${node} se leagă acum prin nodul ${via}, cel care a intrat, cu costul ${cost}: nu avea nicio ` +
+        ? `Nodul ${nodeName(node)} se leagă acum prin nodul ${nodeName(via)}, cel care a intrat, cu costul ${cost}: nu avea nicio ` +
           'muchie spre arbore, iar aceasta este prima.'
-        : `Nodul ${node} trece la nodul ${via}, cel care a intrat: muchia aceea costă ${cost}, strict mai puțin ` +
-          `decât ${before}, costul muchiei lui spre nodul ${beforeVia}.`,
+        : `Nodul ${nodeName(node)} trece la nodul ${nodeName(via)}, cel care a intrat: muchia aceea costă ${cost}, strict mai puțin ` +
+          `decât ${before}, costul muchiei lui spre nodul ${nodeName(beforeVia)}.`,
     kept: (node, keeps, cost, joined, joinedCost) =>
-      `Nodul ${node} păstrează nodul ${keeps}, cu costul ${cost}: ` +
+      `Nodul ${nodeName(node)} păstrează nodul ${nodeName(keeps)}, cu costul ${cost}: ` +
       (joinedCost === null
-        ? `nodul ${joined}, cel care a intrat, nu are nicio muchie spre el.`
-        : `muchia lui spre nodul ${joined}, cel care a intrat, costă ` +
+        ? `nodul ${nodeName(joined)}, cel care a intrat, nu are nicio muchie spre el.`
+        : `muchia lui spre nodul ${nodeName(joined)}, cel care a intrat, costă ` +
           (joinedCost === cost
             ? `tot ${cost}, iar la cost egal rămâne nodul mai vechi din arbore, fiindcă programul ia unul nou ` +
               'doar când este strict mai ieftin.'
             : `${joinedCost}, mai mult, iar programul ia unul nou doar când este strict mai ieftin.`)),
     'link-cost': (node, typed, via, cost, start) =>
-      `Nodul ${node}: ${typed} este lungimea unui drum din nodul ${start} prin arbore; tabelul ține costul ` +
-      `singurei muchii a nodului spre arbore, ${node}-${via}, adică ${cost}.`,
+      `Nodul ${nodeName(node)}: ${typed} este lungimea unui drum din nodul ${nodeName(start)} prin arbore; tabelul ține costul ` +
+      `singurei muchii a nodului spre arbore, ${nodeName(node)}-${nodeName(via)}, adică ${cost}.`,
     joined: (node, via) =>
-      `Nodul ${node} este acum în arbore: „În arbore” este bifat, nu are niciun cel mai apropiat nod din arbore ` +
-      `și niciun cost (-), iar părintele lui este nodul ${via}, prin care a intrat.`,
+      `Nodul ${nodeName(node)} este acum în arbore: „În arbore” este bifat, nu are niciun cel mai apropiat nod din arbore ` +
+      `și niciun cost (-), iar părintele lui este nodul ${nodeName(via)}, prin care a intrat.`,
     'no-link': (node, start) =>
-      `Nodul ${node} nu are încă nicio muchie spre arbore: nu are niciun cost (- sau ∞), iar cel mai apropiat ` +
-      `nod din arbore rămâne nodul de început, ${start} (sau -).`,
+      `Nodul ${nodeName(node)} nu are încă nicio muchie spre arbore: nu are niciun cost (- sau ∞), iar cel mai apropiat ` +
+      `nod din arbore rămâne nodul de început, ${nodeName(start)} (sau -).`,
     unchanged: (node, column) =>
       `Pasul acesta nu atinge ${cellRo[column](node)}: ` +
-      (column === 'in-tree' ? `nodul ${node} este tot în afara arborelui.` : 'în afara arborelui rămâne 0 (0 sau -).'),
+      (column === 'in-tree'
+        ? `nodul ${nodeName(node)} este tot în afara arborelui.`
+        : `în afara arborelui rămâne ${nodeName(0)} (0 sau -).`),
     unreadable: (node, column, text, n) =>
       `${capital(cellRo[column](node))}: ${text === '' ? 'nu este scris nimic' : `„${text}” nu se poate citi`}; ` +
       `${takenRo(column, n)}.`,

@@ -1,0 +1,196 @@
+// The nodes named by letters, in the page served to headless Chromium and used as a
+// student would: the example from node A (typed as 1, the terminal staying in numbers)
+// through every view, in both languages, with no view naming a node by its number
+// outside the terminal, the record log and the box; answers taken as letters; the
+// setting carried by a link; and the axe-core checks.
+//
+// ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, screenTextMatching, serveSite, startBrowser,
+  stopBrowser, typeLine, waitUntil,
+} from './web_browser.mjs';
+
+let server;
+let folder;
+before(async () => {
+  folder = mkdtempSync(path.join(tmpdir(), 'arbminim-letters-'));
+  server = await serveSite();
+  await startBrowser();
+});
+after(async () => {
+  await stopBrowser();
+  server.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+const EXAMPLE = '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n';
+
+// A node named by its number: "node 3", "nodes 2, 3", "nodul 3", "through 1", "prin 1", a
+// range "1 to 4" or "de la 1 la 4", a link "1-3". A cost is never so written.
+const BY_NUMBER = /\b(?:nodes?|nodul|nodului|nodurile|through|prin)\s+\d|\d\s+(?:to|la)\s+\d|\d\s*-\s*\d/i;
+
+// Every text the page shows or gives a screen reader, outside the terminal, the key to its
+// words, its status line, the record log and the box: each text node on a line of its own,
+// and each element's accessible name and title.
+function viewTexts(page) {
+  return page.evaluate(() => {
+    const copy = document.body.cloneNode(true);
+    copy.querySelectorAll('#terminal-box, #glossary, #status, #read-log, #inputs').forEach((part) => part.remove());
+    const texts = [];
+    const walker = document.createTreeWalker(copy, NodeFilter.SHOW_TEXT);
+    while (walker.nextNode()) {
+      texts.push(walker.currentNode.data);
+    }
+    for (const part of copy.querySelectorAll('[aria-label], [title]')) {
+      texts.push(part.getAttribute('aria-label') ?? '', part.getAttribute('title') ?? '');
+    }
+    return texts.filter((text) => text.trim() !== '');
+  });
+}
+
+async function assertNoNodeNumbers(page, where) {
+  assert.deepEqual((await viewTexts(page)).filter((text) => BY_NUMBER.test(text)), [], where);
+  // The table's node, nearest tree node and parent, and the drawing's labels.
+  const named = await page.evaluate(() => [
+    ...[...document.querySelectorAll('#prim-table tbody tr')].flatMap((row) => [0, 2, 4].map((c) => row.cells[c].textContent)),
+    ...[...document.querySelectorAll('#picture [data-node] text')].map((label) => label.textContent),
+  ]);
+  assert.deepEqual(named.filter((text) => /\d/.test(text)), [], `${where}: a node's cell or label`);
+}
+
+const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
+
+function waitForText(page, selector, expected) {
+  return waitUntil(page, `${selector} does not say ${expected}`,
+    (s, t) => document.querySelector(s)?.textContent === t, selector, expected);
+}
+
+async function stepTo(page, index) {
+  while (Number(await page.evaluate(() => document.body.dataset.step)) < index) {
+    await page.click('#step-forward');
+  }
+  await waitUntil(page, `not at step ${index}`, (s) => document.body.dataset.step === s, String(index));
+}
+
+async function check(page, typed) {
+  await page.$eval('#check-text', (field, value) => (field.value = value), typed);
+  await page.click('#check');
+  return page.$eval('#check-result', (result) => [result.dataset.verdict, result.textContent]);
+}
+
+describe('the nodes named by letters', () => {
+  test('the example from A through every view, in both languages, the terminal and the file in numbers', async () => {
+    const page = await openPage(server.url, { language: 'en-GB' });
+    const save = await savingTo(page, folder);
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await page.select('#node-names', 'letters');
+    await waitUntil(page, 'no letters', () => document.body.dataset.naming === 'letters');
+    await page.click('#predict');
+    await runWithGraph(page, EXAMPLE);
+    await waitForText(page, '#node-key',
+      'The terminal and arbminim.txt number the nodes: A = 1, B = 2, C = 3, D = 4.'.replace(/ = /g, '\u00a0=\u00a0'));
+    assert.equal(await page.$eval('#picture [data-node="1"]', (node) => node.getAttribute('aria-label')), 'node A');
+    await typeLine(page, '1');
+    await screenTextMatching(page, /arborele de cost minimal 0 3 1 2$/);
+    await waitUntil(page, 'no steps shown', () => document.body.dataset.steps !== undefined);
+
+    // A guess by a click on B, told with letters.
+    await page.click('#picture [data-node="2"]');
+    await waitForText(page, '#feedback', 'Node B’s cheapest link into the tree costs 3 (through node A), more than ' +
+      'node C’s 1, so node C joins, at cost 1 through node A.');
+    await page.click('#predict');
+    await stepTo(page, 2);
+    assert.equal(await text(page, '#step-text'), 'Node C joins the tree through node A; the total is now 1. Node B now ' +
+      'links through node C at cost 1 instead of 3 through node A. Node D now links through node C at cost 4; it had ' +
+      'no link into the tree.');
+    assert.deepEqual(await page.$$eval('#prim-table tbody tr', (rows) => rows.map((row) => row.textContent)),
+      ['Ayes---', 'BnoC1-', 'Cyes--A', 'DnoC4-']);
+    assert.deepEqual(await page.$$eval('#trace li', (items) => items.map((item) => item.textContent)),
+      ['Pass 1: node C through node A, cost 1, total 1']);
+    await assertNoNodeNumbers(page, 'step 2');
+
+    // How the file was read, and the program's printed tree, keep their numbers, each node's letter beside.
+    assert.equal(await text(page, '.answer-example'), '; 0 3 1 2 says node 2 (B) hangs from 3 (C), 3 (C) from 1 (A), 4 (D) from 2 (B)');
+    assert.deepEqual(await page.$$eval('#cost-matrix thead th', (cells) => cells.map((cell) => cell.textContent)),
+      ['1 (A)', '2 (B)', '3 (C)', '4 (D)']);
+    assert.deepEqual(await page.$eval('#read-records tbody tr', (row) => [row.cells[2].textContent, row.cells[3].textContent]),
+      ['1 (A)', '2 (B)']);
+
+    // Check my work: the program's own join order and parent list, as letters.
+    assert.deepEqual(await check(page, 'C B D'), ['same', 'The same join order as the program’s.']);
+    assert.deepEqual(await check(page, '- C A B'), ['same', 'The same tree as the program’s.']);
+    assert.deepEqual(await check(page, '- a a b'),
+      ['differs', 'Node B: your link is B-A, cost 3; the program’s is B-C, cost 1.']);
+    await stepTo(page, 6);
+    await assertNoNodeNumbers(page, 'the last step');
+
+    // The Markdown export and the handouts.
+    const markdown = (await save('#export-steps', 'arbminim-steps.md')).toString();
+    assert.match(markdown, /^# Prim's passes from node A\n/);
+    assert.match(markdown, /\| 3 \| D \| B \| 2 \| 4 \|/);
+    assert.match(markdown, /## After pass 3\n\n.*\n.*\n\| A \| yes \| - \| - \| - \|\n\| B \| yes \| - \| - \| C \|\n/);
+    for (const button of ['#print-passes', '#print-worksheet']) {
+      await page.click(button);
+      const sheets = await page.$eval('#pass-sheets', (sheets) => ({
+        texts: [...sheets.querySelectorAll('p, h2, td, caption, text, title')].map((part) => part.textContent),
+        named: [...sheets.querySelectorAll('svg')].map((svg) => svg.getAttribute('aria-label')),
+        labels: [...sheets.querySelectorAll('[data-node] text')].map((label) => label.textContent),
+      }));
+      assert.deepEqual([...sheets.texts, ...sheets.named].filter((part) => BY_NUMBER.test(part)), [], button);
+      assert.ok(sheets.labels.length > 0 && sheets.labels.every((label) => /^[A-D]$/.test(label)), button);
+      await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    }
+    assert.deepEqual(await axeViolations(page), []);
+
+    await page.select('#language', 'ro');
+    await waitForText(page, '#node-key',
+      'Terminalul și arbminim.txt numerotează nodurile: A = 1, B = 2, C = 3, D = 4.'.replace(/ = /g, '\u00a0=\u00a0'));
+    assert.equal(await text(page, '#check-result'),
+      'Nodul B: muchia dumneavoastră este B-A, costul 3; a programului este B-C, costul 1.');
+    await page.click('#step-first');
+    await stepTo(page, 3);
+    assert.equal(await text(page, '#step-text'), 'Pasul 2: nodul B este cel mai ieftin din afara arborelui, costul 1 ' +
+      'prin nodul C.');
+    await assertNoNodeNumbers(page, 'ro, step 3');
+    assert.deepEqual(await axeViolations(page), []);
+
+    // Back to numbers, every view names the nodes as the program does.
+    await page.select('#node-names', 'numbers');
+    await waitForText(page, '#picture [data-node="3"] text', '3');
+    assert.equal(await text(page, '#step-text'), 'Pasul 2: nodul 2 este cel mai ieftin din afara arborelui, costul 1 ' +
+      'prin nodul 3.');
+    assert.equal(await page.$eval('#node-key', (key) => key.hidden), true);
+    await assertCleanAndClose(page);
+  });
+
+  test('a link carries the setting, and one without it names the nodes by numbers', async () => {
+    const page = await openPage(server.url, { language: 'en-GB' });
+    await page.select('#node-names', 'letters');
+    await runWithGraph(page, EXAMPLE);
+    await typeLine(page, '1');
+    await waitUntil(page, 'no steps shown', () => document.body.dataset.steps !== undefined);
+    await page.click('#share');
+    await waitUntil(page, 'no link made', () => document.getElementById('share-link').value !== '');
+    const link = await page.$eval('#share-link', (field) => field.value);
+    assert.match(link, /&l=1&/);
+    await page.close();
+    for (const [address, naming, label] of [[link, 'letters', 'C'], [link.replace('&l=1', ''), 'numbers', '3']]) {
+      const opened = await openPage(server.url, { language: 'en-GB' });
+      // The link pasted into the open page's address.
+      await opened.goto(address);
+      await waitUntil(opened, 'no steps shown', () => document.body.dataset.steps !== undefined);
+      assert.equal(await opened.evaluate(() => document.body.dataset.naming), naming);
+      assert.equal(await opened.$eval('#node-names', (choice) => choice.value), naming);
+      await waitForText(opened, '#picture [data-node="3"] text', label);
+      await assertCleanAndClose(opened);
+    }
+  });
+});
