@@ -148,8 +148,9 @@ describe("a student's live work", () => {
     await page.type('#student-name', 'Ioana Pop-Vlad');
     const file = await save('#save-work', 'arbminim-work-IoanaPop-Vlad-1.json');
     const work = JSON.parse(file.toString());
-    assert.deepEqual([work.version, work.name, Buffer.from(work.graph, 'base64'), work.start, work.modes.predict],
-      [VERSION, 'Ioana Pop-Vlad', EXAMPLE, 1, true]);
+    assert.deepEqual([work.version, work.name, Buffer.from(work.graph, 'base64'), work.start, work.modes.predict,
+      work.modes.letters],
+      [VERSION, 'Ioana Pop-Vlad', EXAMPLE, 1, true, false]);
     assert.equal(Object.hasOwn(work, 'score'), false);
     if (work.answers.length === 0) {
       t.skip("this build's page does not record its answers yet (the state's answers)");

@@ -54,9 +54,17 @@ export function work(page) {
   const list = element('marks-answers');
   nameField.addEventListener('input', () => write({ studentName: nameField.value }));
   save.addEventListener('click', () => {
-    const { run, studentName: name, modes, answers = [] } = page.state;
+    const { run, studentName: name, modes, naming, answers = [] } = page.state;
     const start = run.steps[0].start;
-    const text = workText({ version: PAGE_VERSION, name, bytes: run.bytes, start, modes, answers });
+    // The naming goes with the boxes, so that a teacher can tell how the student saw the nodes.
+    const text = workText({
+      version: PAGE_VERSION,
+      name,
+      bytes: run.bytes,
+      start,
+      modes: { ...modes, letters: naming === 'letters' },
+      answers,
+    });
     download(workFileName(name, start), textAddress('application/json', text));
   });
   csv.addEventListener('click', () => {
