@@ -1,6 +1,7 @@
 // The page's links that carry a graph: the fragment after # holds the graph's bytes
 // exactly (base64url), with the start node, the step shown, the boxes that hide the
-// answer and ask for each join, and an exercise's seed. The bytes come last with their
+// answer, ask for each join and ask for the table (a link without that field leaves it
+// unticked), and an exercise's seed. The bytes come last with their
 // count before them, so that a link cut short is seen to be damaged.
 
 // The most bytes of text a link carries.
@@ -16,13 +17,13 @@ function bytesOf(text) {
   return Uint8Array.from(binary, (character) => character.charCodeAt(0));
 }
 
-// The fragment, without its #, for { bytes, start, step, hide, predict, seed }; start and seed may be absent.
-export function shareFragment({ bytes, start, step, hide, predict, seed }) {
+// The fragment, without its #, for { bytes, start, step, hide, predict, fill, seed }; start and seed may be absent.
+export function shareFragment({ bytes, start, step, hide, predict, fill, seed }) {
   const fields = [['arbminim', '1']];
   if (start) {
     fields.push(['s', start]);
   }
-  fields.push(['t', step], ['h', hide ? 1 : 0], ['p', predict ? 1 : 0]);
+  fields.push(['t', step], ['h', hide ? 1 : 0], ['p', predict ? 1 : 0], ['f', fill ? 1 : 0]);
   if (seed !== undefined) {
     fields.push(['x', seed]);
   }
@@ -50,13 +51,14 @@ export function readFragment(hash) {
     step: number('t'),
     hide: flag('h') === '1',
     predict: flag('p') === '1',
+    fill: flag('f') === '1',
     seed: number('x'),
     bytes: null,
   };
   const wellFormed =
     fields.get('arbminim') === '1' &&
     ['s', 't', 'x', 'n'].every((key) => !fields.has(key) || number(key) !== null) &&
-    ['h', 'p'].every((key) => ['0', '1'].includes(flag(key)));
+    ['h', 'p', 'f'].every((key) => ['0', '1'].includes(flag(key)));
   if (!wellFormed) {
     return { problem: 'damaged' };
   }

@@ -34,8 +34,14 @@ const ro = {
     predict: 'Prezice fiecare intrare',
     showAnswer: 'Arată răspunsul',
     newExercise: 'Exercițiu nou',
-    question: 'Ce nod intră următorul în arbore? Faceți clic pe el în desen (sau apăsați Enter pe el), sau',
+    question: 'Ce nod intră următorul în arbore? Scrieți numărul lui și Enter, sau faceți clic pe el în desen, sau',
     guessNone: 'Niciun nod nu poate intra',
+    fillTable: 'Completează tabelul',
+    fillChanged: 'doar celulele pe care le schimbă pasul',
+    fillTest: 'test: judecat la sfârșit',
+    tableQuestion: 'Completați tabelul așa cum va fi după această intrare (- unde nu este); Enter trece mai departe.',
+    checkTable: 'Verifică tabelul',
+    submitWork: 'Predă lucrarea',
     checkLabel:
       'Verifică-mi lucrul: nodurile în ordinea în care intră (fără nodul de început) sau părintele fiecărui nod',
     check: 'Verifică',
@@ -148,6 +154,19 @@ const ro = {
   codeRan: (names) => `La acest pas programul a rulat ${names.join(' și apoi ')}.`,
   worksheetTask: 'Completați celulele pe care le schimbă acest pas, pornind de la graful lăsat de pasul anterior.',
   worksheetStart: (start) => `Arborele pornește din nodul ${start}: completați celulele pe care le schimbă acest pas.`,
+  // Întrebările la un pas: întrebarea ținută până la răspuns și tabelul completat.
+  asking: {
+    held: 'Răspundeți întâi la întrebare',
+    cell: (node, heading) => `Nodul ${node}, ${heading.toLowerCase()}`,
+    right: 'corect',
+    putRight: (typed) => `corectat, ați scris ${typed || 'nimic'}`,
+    tableScore: (right, asked) => `Celule: ${right} corecte din ${asked}`,
+    over: 'Răspunsul a fost arătat: nu se mai întreabă și nu se mai punctează nimic.',
+    taken: (pass) => `Trecerea ${pass} este luată; se judecă atunci când predați lucrarea.`,
+    allRight: 'Toate celulele sunt corecte.',
+    firstWrong: (pass, said) => `Trecerea ${pass} este prima cu o celulă greșită. ${said}`,
+    notNode: (n) => `Scrieți numărul unui nod, de la 1 la ${n}, sau 0 dacă niciun nod nu poate intra.`,
+  },
   // Întrebările paginii: răspunsul ascuns, prezicerea fiecărei intrări, verificarea lucrului, legături și exerciții.
   asks: {
     cover: 'Răspunsul este ascuns până la ultimul pas.',
