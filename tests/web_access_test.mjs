@@ -175,7 +175,7 @@ describe('the page for every person', () => {
     assert.ok(await focusMarked(page), 'the terminal shows its focus');
     // At the prompt each node of the drawing is a button, and there are no steps to export. The
     // records' line buttons are one stop.
-    const forward = ['run', 'hide-answer', 'predict', 'new-exercise', 'share', 'share-link', 'arbminim-txt', 'file',
+    const forward = ['run', 'hide-answer', 'predict', 'fill-table', 'new-exercise', 'share', 'share-link', 'arbminim-txt', 'file',
       'example', 'no-file', 'BUTTON', 'node 1', 'node 2', 'node 3', 'node 4',
       'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
@@ -183,7 +183,7 @@ describe('the page for every person', () => {
     const backward = [...forward].reverse().slice(1).filter((stop) => stop !== 'BODY').concat('terminal');
     assert.deepEqual(await tabPath(page, 'Shift+Tab', backward.length), backward);
     // Enter on a node gives it as the start node; in the final wait Tab leaves the terminal and ends nothing.
-    await tabPath(page, 'Tab', 14);
+    await tabPath(page, 'Tab', 15);
     assert.equal(await focused(page), 'node 3');
     await page.keyboard.press('Enter');
     await waitsFor(page, 'key');
@@ -205,8 +205,8 @@ describe('the page for every person', () => {
     await waitsFor(page, 'start-node');
     await typeLine(page, '1');
     await waitsFor(page, 'key');
-    const path = await tabPath(page, 'Tab', 18);
-    assert.deepEqual(path.slice(13), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
+    const path = await tabPath(page, 'Tab', 19);
+    assert.deepEqual(path.slice(14), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
     await page.keyboard.press('Home');
     await waitUntil(page, 'Home on the step bar goes to the first step', () => document.body.dataset.step === '0');
     await page.keyboard.press('Enter');
