@@ -345,6 +345,10 @@ describe('where the question stands', () => {
         await typeLine(page, '3');
         await waitUntil(page, 'no table', () => document.body.dataset.asking === 'table');
         await page.click('#check-table');
+        // The guess at the join, whose sentence is the longest.
+        await waitUntil(page, 'no guess at the join', () => document.body.dataset.asking === 'guess');
+        assert.deepEqual(await outOfView(['question', 'feedback', 'score', 'table-feedback', 'table-score', 'step-text',
+          'picture', 'prim-table']), [], 'at the guess after the table');
         await page.click('#picture [data-node="2"]');
         await waitUntil(page, 'no second table', () => document.body.dataset.asking === 'table');
         assert.deepEqual(await outOfView(['feedback', 'score', 'table-question', 'check-table', 'table-feedback', 'table-score',

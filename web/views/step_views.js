@@ -117,6 +117,12 @@ export function sentence() {
       const shown = shownSteps(state, changed);
       if (shown) {
         text.textContent = shown.matches ? stepSentence(shown.steps, shown.step, shown.graph) : words.mismatch;
+        // A sentence longer than its box (page.css) scrolls, and can then be reached by keyboard.
+        if (text.scrollHeight > text.clientHeight) {
+          text.tabIndex = 0;
+        } else {
+          text.removeAttribute('tabindex');
+        }
       }
     },
   };
@@ -161,6 +167,7 @@ function fillCell(td, node, heading, column, given, index, steps) {
     const wrong = given.verdict === 'wrong';
     const value = wrong ? programValue(steps, index, node, column) : given.value;
     input[column === 'in-tree' ? 'checked' : 'value'] = value;
+    input.size = Math.max(3, String(value).length);
     if (column === 'in-tree') {
       input.disabled = true;
     } else {
@@ -171,9 +178,9 @@ function fillCell(td, node, heading, column, given, index, steps) {
     if (given.verdict) {
       label += `, ${wrong ? words.asking.putRight(typed) : words.asking.right}`;
     }
-    td.className = wrong ? 'put-right' : (given.verdict ?? '');
+    td.className = wrong ? 'put-right' : '';
   } else {
-    td.className = 'to-fill';
+    td.className = '';
   }
   input.setAttribute('aria-label', label);
   return made;
