@@ -218,7 +218,7 @@ describe('a question holds the step', () => {
       assert.equal(await body(page, 'asking'), 'guess');
       await page.click('#show-answer');
       assert.equal(await body(page, 'asking'), undefined);
-      assert.match(await page.$eval('#score', (part) => part.textContent), /^Right: 1 of 1 .*nothing more is asked/);
+      assert.match(await page.$eval('#score', (part) => part.textContent), /^Right: 1 of 1\. The answer was shown: nothing more is asked or scored\.$/);
       await page.click('#step-last');
       await waitForStep(page, 6);
       await page.click('#predict');

@@ -159,7 +159,7 @@ export function hiddenAnswer(page) {
 function showScore(part, state, right, asked, say) {
   part.dataset.right = right;
   part.dataset.asked = asked;
-  part.textContent = state.questionsOver ? `${say(right, asked)} ${words.asking.over}` : say(right, asked);
+  part.textContent = state.questionsOver ? words.asking.over(say(right, asked)) : say(right, asked);
 }
 
 // #predict: at each step that a select step follows, the student names the node that

@@ -178,10 +178,8 @@ function fillCell(td, node, heading, column, given, index, steps) {
     if (given.verdict) {
       label += `, ${wrong ? words.asking.putRight(typed) : words.asking.right}`;
     }
-    td.className = wrong ? 'put-right' : '';
-  } else {
-    td.className = '';
   }
+  td.className = given?.verdict === 'wrong' ? 'put-right' : '';
   input.setAttribute('aria-label', label);
   return made;
 }

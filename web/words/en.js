@@ -161,7 +161,7 @@ const en = {
     right: 'right',
     putRight: (typed) => `put right, you typed ${typed || 'nothing'}`,
     tableScore: (right, asked) => `Cells: ${right} right of ${asked}`,
-    over: 'The answer was shown: nothing more is asked or scored.',
+    over: (score) => `${score}. The answer was shown: nothing more is asked or scored.`,
     taken: (pass) => `Pass ${pass} is taken; it is judged when you submit your work.`,
     allRight: 'Every cell is right.',
     firstWrong: (pass, said) => `Pass ${pass} is the first with a wrong cell. ${said}`,

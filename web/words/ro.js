@@ -161,7 +161,7 @@ const ro = {
     right: 'corect',
     putRight: (typed) => `corectat, ați scris ${typed || 'nimic'}`,
     tableScore: (right, asked) => `Celule: ${right} corecte din ${asked}`,
-    over: 'Răspunsul a fost arătat: nu se mai întreabă și nu se mai punctează nimic.',
+    over: (score) => `${score}. Răspunsul a fost arătat: nu se mai întreabă și nu se mai punctează nimic.`,
     taken: (pass) => `Trecerea ${pass} este luată; se judecă atunci când predați lucrarea.`,
     allRight: 'Toate celulele sunt corecte.',
     firstWrong: (pass, said) => `Trecerea ${pass} este prima cu o celulă greșită. ${said}`,
