@@ -149,7 +149,9 @@ describe('the table filled in, in test mode', () => {
       await page.click('#step-forward');
       await fillIn(page, EXAMPLE_TABLES[5]);
       await waitForStep(page, 6);
-      await page.click('#submit-work');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'submit-work');
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'table-feedback');
       assert.deepEqual(await dataOf(page, 'table-score'), { right: '22', asked: '24' });
       assert.deepEqual(await dataOf(page, 'table-feedback'), { rule: 'repointed', node: '4', column: 'nearest', pass: '2' });
       assert.equal(await page.$eval('#submit-work', (button) => button.hidden), true, 'submitted twice');

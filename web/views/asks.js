@@ -288,7 +288,12 @@ export function tableFill(page) {
       });
     }
     page.showStep(index + 1);
-    goOn(page);
+    // Once the last pass is taken in test mode, the work is one key away from being submitted.
+    if (submitButton.hidden) {
+      goOn(page);
+    } else {
+      submitButton.focus();
+    }
   };
   checkButton.addEventListener('click', check);
   table.addEventListener('keydown', (event) => {
@@ -307,6 +312,9 @@ export function tableFill(page) {
   // Each pass taken is judged against the program's table; the first pass with a wrong cell is told.
   submitButton.addEventListener('click', () => {
     const { state } = page;
+    if (state.table.submitted) {
+      return;
+    }
     const { steps, graph } = state.run;
     let { right, asked } = state.table;
     let first = null;
