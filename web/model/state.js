@@ -28,7 +28,9 @@ const OWNERS = {
 };
 
 export const NO_GUESSES = { answered: new Set(), right: 0, asked: 0, verdict: null, say: null };
-// feedback: the first wrong cell of the last check (judgeTable's first), or null.
+// The tables filled in: answered maps a step index to { cells, right, asked } (right and
+// asked null for a pass taken in test mode and not yet judged); feedback is the first
+// wrong cell of the last judging (judgeTable's first), or null.
 export const NO_TABLES = { answered: new Map(), right: 0, asked: 0, submitted: false, feedback: null };
 
 // views: objects with update(state, changed), changed being a Set of the names of the

@@ -270,7 +270,7 @@ export function tableFill(page) {
     if (state.modes.test) {
       answered.set(index, { cells, right: null, asked: null });
       taken = steps[index + 1].pass;
-      write({ table: { ...state.table, answered }, answers });
+      write({ table: { ...state.table, answered, feedback: null }, answers });
     } else {
       const judged = judgeTable(steps, graph, index, typedOf(cells));
       answered.set(index, { cells: judged.cells, right: judged.right, asked: judged.asked });
@@ -345,8 +345,7 @@ export function tableFill(page) {
       const asking = openQuestion(state) === 'table';
       help.hidden = !asking;
       checkButton.hidden = !asking;
-      const entries = [...filled.answered.values()];
-      const waiting = entries.some((entry) => entry.asked === null);
+      const waiting = [...filled.answered.values()].some((entry) => entry.asked === null);
       const left = steps.some((step, index) => tableAskedAt(steps, index) && !filled.answered.has(index));
       submitButton.hidden = !(modes.fill && waiting && !left && !filled.submitted && !state.questionsOver);
       const first = filled.feedback;
