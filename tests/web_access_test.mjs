@@ -175,8 +175,8 @@ describe('the page for every person', () => {
     assert.ok(await focusMarked(page), 'the terminal shows its focus');
     // At the prompt each node of the drawing is a button, and there are no steps to export. The
     // records' line buttons are one stop.
-    const forward = ['run', 'hide-answer', 'predict', 'new-exercise', 'share', 'share-link', 'student-name', 'mark-files',
-      'arbminim-txt', 'file',
+    const forward = ['run', 'hide-answer', 'predict', 'fill-table', 'new-exercise', 'share', 'share-link', 'student-name',
+      'mark-files', 'arbminim-txt', 'file',
       'example', 'no-file', 'BUTTON', 'node 1', 'node 2', 'node 3', 'node 4',
       'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'node-names', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
@@ -184,7 +184,7 @@ describe('the page for every person', () => {
     const backward = [...forward].reverse().slice(1).filter((stop) => stop !== 'BODY').concat('terminal');
     assert.deepEqual(await tabPath(page, 'Shift+Tab', backward.length), backward);
     // Enter on a node gives it as the start node; in the final wait Tab leaves the terminal and ends nothing.
-    await tabPath(page, 'Tab', 16);
+    await tabPath(page, 'Tab', 17);
     assert.equal(await focused(page), 'node 3');
     await page.keyboard.press('Enter');
     await waitsFor(page, 'key');

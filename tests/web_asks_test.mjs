@@ -137,7 +137,8 @@ describe('the hidden answer', () => {
   });
 });
 
-// Each guess: the graph, the start, the step asked at, the node clicked (0: #guess-none), the verdict and the feedback.
+// Each guess: the graph, the start, the step asked at, the program's picks at the questions before it (each
+// holds the step until answered), the node clicked (0: #guess-none), the verdict and the feedback.
 const GUESSES = [
   { name: 'the right pick', graph: EXAMPLE, step: 0, guess: 3, verdict: 'right',
     feedback: 'Right: node 3 joins, at cost 1 through node 1.' },
@@ -149,13 +150,13 @@ const GUESSES = [
       'at cost 1 through node 1.' },
   { name: 'a node with no link into the tree', graph: EXAMPLE, step: 0, guess: 4, verdict: 'no-link',
     feedback: 'Node 4 has no link into the tree yet, so it cannot join now; node 3 joins, at cost 1 through node 1.' },
-  { name: 'a node in the tree', graph: EXAMPLE, step: 2, guess: 3, verdict: 'in-tree',
+  { name: 'a node in the tree', graph: EXAMPLE, step: 2, picks: [3], guess: 3, verdict: 'in-tree',
     feedback: 'Node 3 is already in the tree; node 2 joins, at cost 1 through node 3.' },
-  { name: 'no node can join, while one can', graph: EXAMPLE, step: 2, guess: 0, verdict: 'costlier',
+  { name: 'no node can join, while one can', graph: EXAMPLE, step: 2, picks: [3], guess: 0, verdict: 'costlier',
     feedback: 'Not so: a link still leads out of the tree, and node 2 joins, at cost 1 through node 3.' },
-  { name: 'no node left to join', graph: DISCONNECTED, step: 4, guess: 0, verdict: 'right',
+  { name: 'no node left to join', graph: DISCONNECTED, step: 4, picks: [3, 2], guess: 0, verdict: 'right',
     feedback: 'Right: no link leads out of the tree, so no node can join and the build ends.' },
-  { name: 'a node when none is left', graph: DISCONNECTED, step: 4, guess: 5, verdict: 'no-link',
+  { name: 'a node when none is left', graph: DISCONNECTED, step: 4, picks: [3, 2], guess: 5, verdict: 'no-link',
     feedback: 'Node 5 has no link into the tree yet, so it cannot join now; no node can join: no link leads out of ' +
       'the tree.' },
 ];
@@ -167,7 +168,12 @@ describe('predicting each join', () => {
       await waitForPrompt(page);
       await runAsked(page, guess.graph, 1, { predict: true });
       assert.equal(await body(page, 'answer'), 'hidden', 'guessing hides the answer');
-      await stepTo(page, guess.step);
+      const picks = guess.picks ?? [];
+      for (const pick of picks) {
+        await page.click(`#picture [data-node="${pick}"]`);
+        await page.click('#step-forward');
+      }
+      await waitForStep(page, guess.step);
       assert.ok(await page.$eval('#question', (question) => !question.hidden), 'no question');
       if (guess.guess === 0) {
         await page.click('#guess-none');
@@ -180,9 +186,10 @@ describe('predicting each join', () => {
       assert.equal(await body(page, 'stepKind'), 'select');
       assert.equal(await body(page, 'verdict'), guess.verdict);
       assert.equal(await page.$eval('#feedback', (feedback) => feedback.textContent), guess.feedback);
-      const right = guess.verdict === 'right' ? '1' : '0';
+      const right = String((guess.verdict === 'right' ? 1 : 0) + picks.length);
+      const asked = String(picks.length + 1);
       assert.deepEqual(await page.$eval('#score', (score) => [score.dataset.right, score.dataset.asked, score.textContent,
-        score.hidden]), [right, '1', `Right: ${right} of 1`, false]);
+        score.hidden]), [right, asked, `Right: ${right} of ${asked}`, false]);
       assert.ok(await page.$eval('#question', (question) => question.hidden), 'asked again at the pick');
       await assertCleanAndClose(page);
     });
@@ -356,8 +363,8 @@ describe('a link that carries the graph', () => {
       (question.checkVisibility() ? question.innerText.replace(/\s+/g, ' ') : ''));
     for (const [step, node] of [[0, 3], [2, 2], [4, 4]]) {
       await stepTo(opened, step);
-      assert.equal(await asked(), 'Which node joins the tree next? Click or tap it in the drawing (or press Enter on ' +
-        'it), or No node can join', `the question at step ${step}`);
+      assert.equal(await asked(), 'Which node joins the tree next? Type its number and Enter, or click it in the ' +
+        'drawing, or No node can join', `the question at step ${step}`);
       await opened.click(`#picture [data-node="${node}"]`);
       await waitUntil(opened, `no feedback on node ${node}`, (n) =>
         document.getElementById('feedback').textContent.startsWith(`Right: node ${n} joins`), node);
@@ -468,6 +475,8 @@ describe('fresh exercises', () => {
       assert.ok(nodes >= 5 && nodes <= 8, `seed ${seed}: ${nodes} nodes`);
       const costs = await page.$$eval('#graph-text tbody td:nth-child(2)', (cells) => cells.map((c) => Number(c.textContent)));
       assert.ok(costs.every((cost) => Number.isInteger(cost) && cost >= 1 && cost <= 9), `seed ${seed}: costs ${costs}`);
+      // The questions hold the steps until answered: the answer shown ends them.
+      await page.click('#show-answer');
       const sentences = (await stepSentences(page)).join('\n');
       // The result line comes last, after any word that the graph is not connected.
       const printed = await screenTextMatching(page, /\narborele de cost minimal /);

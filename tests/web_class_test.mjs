@@ -363,7 +363,7 @@ describe('the files the page saves', () => {
       await waitUntil(page, 'no link made', () => document.getElementById('share-link').value !== '');
       const link = readFragment(new URL(await page.$eval('#share-link', (field) => field.value)).hash);
       assert.deepEqual({ ...link, bytes: new TextDecoder().decode(link.bytes) },
-        { bytes: text, start: null, step: 0, hide: false, predict: false, seed: null, naming: 'numbers' });
+        { bytes: text, start: null, step: 0, hide: false, predict: false, fill: false, seed: null, naming: 'numbers' });
       await assertCleanAndClose(page);
     });
   }

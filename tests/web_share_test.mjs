@@ -18,6 +18,7 @@ describe('a link read back', () => {
     ['an exercise', { bytes: EXAMPLE, start: 1, step: 0, hide: false, predict: true, seed: 4294967295 }],
     ['an exercise of seed 0', { bytes: EXAMPLE, start: 1, step: 0, hide: false, predict: true, seed: 0 }],
     ['every byte value', { bytes: EVERY_BYTE, start: 2, step: 1, hide: true, predict: false }],
+    ['the table asked for', { bytes: EXAMPLE, start: 1, step: 0, hide: false, predict: true, fill: true }],
     ['an empty file', { bytes: new Uint8Array(0), start: 1, step: 0, hide: false, predict: false }],
     ['as many bytes as a link carries', { bytes: new Uint8Array(LINK_LIMIT).fill(0x37), step: 0 }],
     ['the nodes named by letters', { bytes: EXAMPLE, start: 1, step: 2, hide: true, predict: false, naming: 'letters' }],
@@ -34,6 +35,7 @@ describe('a link read back', () => {
         step: shared.step,
         hide: Boolean(shared.hide),
         predict: Boolean(shared.predict),
+        fill: Boolean(shared.fill),
         seed: shared.seed ?? null,
         naming: shared.naming ?? 'numbers',
       });
@@ -44,7 +46,7 @@ describe('a link read back', () => {
     const bytes = new TextEncoder().encode('2 1\n1 2 5\n');
     assert.equal(
       shareFragment({ bytes, start: 2, step: 3, hide: true, predict: false, seed: 7 }),
-      `arbminim=1&s=2&t=3&h=1&p=0&x=7&n=10&g=${Buffer.from(bytes).toString('base64url')}`,
+      `arbminim=1&s=2&t=3&h=1&p=0&f=0&x=7&n=10&g=${Buffer.from(bytes).toString('base64url')}`,
     );
   });
 
@@ -54,10 +56,17 @@ describe('a link read back', () => {
       step: null,
       hide: false,
       predict: false,
+      fill: false,
       seed: 42,
       naming: 'numbers',
       bytes: null,
     });
+  });
+
+  test('a link made before the table could be asked for opens with it unticked', () => {
+    const bytes = new TextEncoder().encode('2 1\n1 2 5\n');
+    const read = readFragment(`#arbminim=1&s=2&t=1&h=0&p=1&n=10&g=${Buffer.from(bytes).toString('base64url')}`);
+    assert.deepEqual([read.predict, read.fill, read.step], [true, false, 1]);
   });
 
   test('no fragment', () => {
@@ -78,6 +87,7 @@ describe('a link that cannot be read', () => {
     ['another version', good.replace('arbminim=1', 'arbminim=2'), 'damaged'],
     ['a flag other than 0 or 1', good.replace('h=1', 'h=yes'), 'damaged'],
     ['a naming other than 0 or 1', good.replace('h=1', 'h=1&l=2'), 'damaged'],
+    ['a table flag other than 0 or 1', good.replace('f=0', 'f=2'), 'damaged'],
     ['a start node that is not a number', good.replace('s=1', 's=one'), 'damaged'],
     ['a negative step', good.replace('t=4', 't=-1'), 'damaged'],
     ['a seed past ten digits', `arbminim=1&x=12345678901`, 'damaged'],

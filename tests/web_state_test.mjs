@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { heldAt } from '../web/model/questions.js';
 import { createState, shownOf } from '../web/model/state.js';
 
 test('a field is written by its owner alone; another module that writes it throws, and nothing changes', () => {
@@ -71,4 +72,36 @@ test('what is shown: the preview while there is one, else the run at the step sh
   const preview = { bytes: new Uint8Array([51]), graph: { nodeCount: 3 }, preview: true };
   writer('preview')({ preview, stale: true });
   assert.equal(shownOf(state), preview);
+});
+
+// The kinds of the steps of a build of four nodes: after the seed, a select and a join for each pass.
+const KINDS = ['seed', 'select', 'join', 'select', 'join', 'select', 'join'];
+
+test('a question holds the step at the first one open from the step shown; an answered one holds no more', () => {
+  const steps = KINDS.map((kind) => ({ kind }));
+  const modes = { hide: false, predict: false, fill: false, changedOnly: false, test: false };
+  const cases = [
+    { name: 'no mode ticked', step: 0, modes, held: Infinity },
+    { name: 'a guess at the start', step: 0, modes: { ...modes, predict: true }, held: 0 },
+    { name: 'a guess answered', step: 0, modes: { ...modes, predict: true }, guessed: [0], held: 2 },
+    { name: 'the table after a pick', step: 0, modes: { ...modes, fill: true }, held: 1 },
+    { name: 'both, the guess first', step: 1, modes: { ...modes, predict: true, fill: true }, guessed: [0], held: 1 },
+    { name: 'both, the table filled', step: 1, modes: { ...modes, predict: true, fill: true }, filled: [1], held: 2 },
+    { name: 'from a later step', step: 4, modes: { ...modes, fill: true }, held: 5 },
+    { name: 'every question answered', step: 0, modes: { ...modes, fill: true }, filled: [1, 3, 5], held: Infinity },
+    { name: 'the questions over', step: 0, modes: { ...modes, predict: true }, over: true, held: Infinity },
+  ];
+  for (const { name, step, modes: ticked, guessed = [], filled = [], over = false, held } of cases) {
+    const state = {
+      run: { steps },
+      step,
+      modes: ticked,
+      guess: { answered: new Set(guessed) },
+      table: { answered: new Map(filled.map((index) => [index, {}])) },
+      questionsOver: over,
+      preview: null,
+    };
+    assert.equal(heldAt(state), held, name);
+  }
+  assert.equal(heldAt({ run: null }), Infinity, 'no run');
 });

@@ -353,7 +353,7 @@ describe('for a projector', () => {
       await assertCleanAndClose(page);
     });
 
-  test("a clicker's keys step while the focus is outside the terminal; B and . blank the screen", async () => {
+  test("a clicker's keys step in the view; B and . blank the screen", async () => {
     const page = await openPage(undefined, { viewport: HALL });
     await buildFrom(page, EXAMPLE, 1);
     await goToStep(page, 2);
@@ -376,11 +376,9 @@ describe('for a projector', () => {
       return [cover.position, cover.backgroundColor, cover.width, cover.height];
     }), ['fixed', 'rgb(0, 0, 0)', `${HALL.width}px`, `${HALL.height}px`], 'the blank covers the screen');
     await page.keyboard.press('b');
-    // In the terminal every key is the program's: B blanks nothing, and ends its wait for a key.
+    // Out of the view, in the terminal every key is the program's: B blanks nothing, and ends its wait for a key.
+    await page.keyboard.press('Escape');
     await page.focus('#terminal textarea');
-    await page.keyboard.press('PageDown');
-    await page.keyboard.press('ArrowLeft');
-    assert.deepEqual([await stepShown(page), (await body(page)).blank], [4, undefined]);
     await page.keyboard.press('b');
     await waitForState(page, 'ended');
     assert.deepEqual([await stepShown(page), (await body(page)).blank], [4, undefined]);

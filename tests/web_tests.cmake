@@ -4,7 +4,7 @@
 find_program(ARBMINIM_CHROMIUM NAMES chromium chromium-browser REQUIRED)
 set(ARBMINIM_PAGE_ENVIRONMENT "ARBMINIM_SITE=${PROJECT_BINARY_DIR}/site;ARBMINIM_CHROMIUM=${ARBMINIM_CHROMIUM}")
 foreach(page_test IN ITEMS web_page web_input web_access web_class web_memory read_log_exports web_teacher web_asks
-                           web_read_log web_marks web_letters)
+                           web_read_log web_marks web_letters web_fill)
   add_test(NAME ${page_test} COMMAND "${ARBMINIM_NODE}" --test "${CMAKE_CURRENT_SOURCE_DIR}/${page_test}_test.mjs")
   set_tests_properties(${page_test} PROPERTIES ENVIRONMENT "${ARBMINIM_PAGE_ENVIRONMENT}" TIMEOUT 240)
 endforeach()

@@ -6,13 +6,14 @@
 // dialogue is the same in both.
 import EXAMPLES from 'examples';
 
+import { heldAt } from './model/questions.js';
 import { keepPlaces, movedPlaces, placesOf } from './model/places.js';
 import { createState } from './model/state.js';
 import { stepsMatchPrinted } from './model/steps.js';
 import { readFile } from './program/file_reading.js';
 import { LineDiscipline } from './program/line_discipline.js';
 import { readGraph, replaySteps, startProgram } from './program/program.js';
-import { hiddenAnswer, predictJoins, workCheck } from './views/asks.js';
+import { hiddenAnswer, predictJoins, tableFill, workCheck } from './views/asks.js';
 import { drawing, linksTable } from './views/drawing.js';
 import { exports } from './views/exports.js';
 import { fixedTexts } from './views/fixed_texts.js';
@@ -39,6 +40,7 @@ const VIEWS = [
   hiddenAnswer,
   predictJoins,
   workCheck,
+  tableFill,
   newExercise,
   shareLink,
   drawing,
@@ -85,9 +87,9 @@ const page = {
   term,
   writer,
   actions: {},
-  // With no steps, the views show the graph alone.
+  // With no steps, the views show the graph alone. No step past an open question is shown.
   showStep(index) {
-    write({ step: Math.max(0, Math.min(index, state.run.steps.length - 1)) });
+    write({ step: Math.max(0, Math.min(index, heldAt(state), state.run.steps.length - 1)) });
   },
   // A start node given at the prompt: its number and Enter, typed into the terminal.
   giveStart(node) {
@@ -106,7 +108,7 @@ const page = {
     textArea.scrollTop = Math.max(0, (line - 1) * lineHeight - textArea.clientHeight / 2);
   },
   // Puts bytes in the text area, as a loaded file's, and runs them as request asks
-  // ({ start, step, seed, hide, predict }, each may be absent).
+  // ({ start, step, seed, hide, predict, fill }, each may be absent).
   runBytes(bytes, request = {}) {
     loadedBytes = bytes;
     showInBox(new TextDecoder().decode(bytes));
@@ -221,13 +223,13 @@ textArea.addEventListener('paste', (event) => {
 // being read when a later choice comes is not run.
 let choices = 0;
 
-// The step shown first: the one a link asks for, else the start while the answer is to be hidden, else the last.
+// The step shown first: the one a link asks for, else the start while the answer is to be
+// hidden, else the last; never past the first question.
 function firstStep(run) {
   const asked = run.request.step;
-  if (asked !== undefined && asked !== null) {
-    return Math.min(asked, run.steps.length - 1);
-  }
-  return state.modes.hide || state.modes.predict ? 0 : run.steps.length - 1;
+  const { hide, predict, fill } = state.modes;
+  const wanted = asked !== undefined && asked !== null ? asked : hide || predict || fill ? 0 : Infinity;
+  return Math.min(wanted, heldAt(state), run.steps.length - 1);
 }
 
 // The program has printed its result: its build, replayed step by step.

@@ -1,7 +1,8 @@
 // The page's links that carry a graph: the fragment after # holds the graph's bytes
 // exactly (base64url), with the start node, the step shown, the boxes that hide the
-// answer and ask for each join, an exercise's seed, and whether the nodes are named by
-// letters (a link without it names them by numbers). The bytes come last with their
+// answer, ask for each join and ask for the table (a link without that field leaves it
+// unticked), an exercise's seed, and whether the nodes are named by letters (a link
+// without it names them by numbers). The bytes come last with their
 // count before them, so that a link cut short is seen to be damaged.
 
 // The most bytes of text a link carries.
@@ -17,14 +18,14 @@ function bytesOf(text) {
   return Uint8Array.from(binary, (character) => character.charCodeAt(0));
 }
 
-// The fragment, without its #, for { bytes, start, step, hide, predict, seed, naming }; start
-// and seed may be absent.
-export function shareFragment({ bytes, start, step, hide, predict, seed, naming }) {
+// The fragment, without its #, for { bytes, start, step, hide, predict, fill, seed, naming };
+// start and seed may be absent.
+export function shareFragment({ bytes, start, step, hide, predict, fill, seed, naming }) {
   const fields = [['arbminim', '1']];
   if (start) {
     fields.push(['s', start]);
   }
-  fields.push(['t', step], ['h', hide ? 1 : 0], ['p', predict ? 1 : 0]);
+  fields.push(['t', step], ['h', hide ? 1 : 0], ['p', predict ? 1 : 0], ['f', fill ? 1 : 0]);
   if (seed !== undefined) {
     fields.push(['x', seed]);
   }
@@ -55,6 +56,7 @@ export function readFragment(hash) {
     step: number('t'),
     hide: flag('h') === '1',
     predict: flag('p') === '1',
+    fill: flag('f') === '1',
     seed: number('x'),
     naming: flag('l') === '1' ? 'letters' : 'numbers',
     bytes: null,
@@ -62,7 +64,7 @@ export function readFragment(hash) {
   const wellFormed =
     fields.get('arbminim') === '1' &&
     ['s', 't', 'x', 'n'].every((key) => !fields.has(key) || number(key) !== null) &&
-    ['h', 'p', 'l'].every((key) => ['0', '1'].includes(flag(key)));
+    ['h', 'p', 'f', 'l'].every((key) => ['0', '1'].includes(flag(key)));
   if (!wellFormed) {
     return { problem: 'damaged' };
   }

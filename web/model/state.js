@@ -7,7 +7,9 @@
 //   stale, preview      views/preview.js   whether the box holds other bytes than the run's; its
 //                                          graph, read without a run, shown while it does
 //   modes, answer,      views/asks.js      the boxes that hide the answer and ask for each join;
-//   guess                                  the answer 'hidden' or 'shown'; the guesses so far
+//   guess, table,                          the answer 'hidden' or 'shown'; the guesses so far; the
+//   questionsOver,                         tables filled in so far; whether Show the answer ended the
+//   answers                                run's questions; every answer of the run, in order
 //   present             views/present.js   the projector's view and its blank screen
 //   studentName, marks  views/work.js      the name typed for the saved work; the students' files
 //                                          marked, and the assigned graph's bytes, which each file's
@@ -23,6 +25,9 @@ const OWNERS = {
   modes: 'asks',
   answer: 'asks',
   guess: 'asks',
+  table: 'asks',
+  questionsOver: 'asks',
+  answers: 'asks',
   present: 'present',
   studentName: 'work',
   marks: 'work',
@@ -30,6 +35,10 @@ const OWNERS = {
 };
 
 export const NO_GUESSES = { answered: new Set(), right: 0, asked: 0, verdict: null, say: null };
+// The tables filled in: answered maps a step index to { cells, right, asked } (right and
+// asked null for a pass taken in test mode and not yet judged); feedback is the first
+// wrong cell of the last judging (judgeTable's first), or null.
+export const NO_TABLES = { answered: new Map(), right: 0, asked: 0, submitted: false, feedback: null };
 
 // views: objects with update(state, changed), changed being a Set of the names of the
 // fields written and of the events that their owner names (for the run: 'graph',
@@ -42,9 +51,12 @@ export function createState(views) {
     step: 0,
     stale: false,
     preview: null,
-    modes: { hide: false, predict: false },
+    modes: { hide: false, predict: false, fill: false, changedOnly: false, test: false },
     answer: undefined,
     guess: NO_GUESSES,
+    table: NO_TABLES,
+    questionsOver: false,
+    answers: [],
     present: { on: false, blank: false },
     studentName: '',
     marks: { rows: [], assigned: null },

@@ -2,10 +2,10 @@
 // summary of the graph and the tree so far, or in its place the program's message while
 // the file is rejected; and beside it the table of every link with its cost and the pass
 // in which it joined the tree.
+import { openQuestion } from '../model/questions.js';
 import { shownChanged, shownOf } from '../model/state.js';
 import { stepView } from '../model/steps.js';
 import { naming, nodeName, words } from '../words/words.js';
-import { guessing } from './asks.js';
 import { startTable } from './tables.js';
 
 // The step's view for the picture, or null before the steps.
@@ -41,10 +41,10 @@ export function drawing(page) {
       if (!shown?.graph) {
         return;
       }
-      if (shownChanged(changed) || ['modes', 'guess', 'answer'].some((name) => changed.has(name))) {
+      if (shownChanged(changed) || ['modes', 'guess', 'answer', 'questionsOver'].some((name) => changed.has(name))) {
         const joins = shown.steps.length > 0 ? shown.steps[shown.step].joins : [];
         page.picture.draw(shown.graph, shown.places, viewOf(shown), {
-          pickable: (!shown.preview && state.run.asking) || guessing(state),
+          pickable: (!shown.preview && state.run.asking) || openQuestion(state) === 'guess',
           label: drawingLabel(shown.graph, joins),
           name: words.node,
         });

@@ -1,7 +1,9 @@
 // body's data attributes, the hooks that the style sheet and the tests read, all written
 // here from the state: data-state, data-exit-status, data-waits-for, data-messages,
-// data-step-check, data-answer, data-answer-example, data-verdict, data-seed, data-stale,
-// data-step, data-steps, data-step-kind, data-selected, data-present, data-blank and data-naming.
+// data-step-check, data-answer, data-answer-example, data-verdict, data-asking ('guess' or
+// 'table' while one is asked), data-seed, data-stale, data-step, data-steps,
+// data-step-kind, data-selected, data-present, data-blank and data-naming.
+import { openQuestion } from '../model/questions.js';
 import { setData } from './tables.js';
 
 export function hooks() {
@@ -29,6 +31,7 @@ export function hooks() {
         answer: state.answer,
         answerExample: exampleOf.is ? '' : null,
         verdict: state.guess.verdict,
+        asking: openQuestion(state),
         seed: run.request.seed,
         stale: state.stale ? '' : null,
         step: hasSteps ? state.step : null,

@@ -1,8 +1,8 @@
 // #present: the page for a hall, the state's present. The drawing, the table and the
-// step's sentence share the screen's width, the terminal shows its last lines, and the rest
-// is put away until the mode is left. While the focus is outside the terminal the keys a
-// presentation clicker sends move through the steps, and B or . blanks the screen
-// until pressed again; Escape leaves the mode.
+// step's sentence share the screen's width with the question, the terminal shows its last
+// lines, and the rest is put away until the mode is left. Wherever the focus is, the
+// terminal too, the keys a presentation clicker sends move through the steps, and B or .
+// blanks the screen until pressed again; Escape leaves the mode.
 import { shownOf } from '../model/state.js';
 
 const MOVES = {
@@ -13,6 +13,9 @@ const MOVES = {
   ArrowLeft: 'step-back',
 };
 const BLANKING = ['b', 'B', '.'];
+// The keys taken while the focus is in a question's field (a text field, or a box of the
+// table), so that the rest are typed there, Space ticking the box.
+const WHILE_TYPING = ['PageDown', 'PageUp', 'Escape'];
 
 export function present(page) {
   const write = page.writer('present');
@@ -38,7 +41,10 @@ export function present(page) {
       if (!presenting() || event.altKey || event.ctrlKey || event.metaKey) {
         return;
       }
-      if (document.activeElement?.closest('#terminal-box')) {
+      if (
+        document.activeElement?.matches('input[type="text"], #prim-table input') &&
+        !WHILE_TYPING.includes(event.key)
+      ) {
         return;
       }
       const blank = page.state.present.blank;

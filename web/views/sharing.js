@@ -1,6 +1,6 @@
 // The views that hand a graph on: #share's link, which carries the graph shown, its
-// start node and step when it is the run's, and the boxes of the hidden answer and the
-// guesses; #new-exercise, a graph made from a seed and screened by the program's own
+// start node and step when it is the run's, and the boxes of the hidden answer, the
+// guesses and the table; #new-exercise, a graph made from a seed and screened by the program's own
 // build; and the run that a link or an exercise asks for (its start node given at the
 // first prompt; its step, seed and boxes are the run's request, which page.js reads).
 import { shownOf } from '../model/state.js';
@@ -39,7 +39,7 @@ export function newExercise(page) {
     if (opened?.bytes) {
       page.runBytes(opened.bytes, opened);
     } else if (opened && !opened.problem) {
-      make(opened.seed, { hide: opened.hide, naming: opened.naming });
+      make(opened.seed, { hide: opened.hide, fill: opened.fill, naming: opened.naming });
     }
   };
   // At the opening, once the page's own first run has started.
@@ -92,6 +92,7 @@ export function shareLink(page) {
       step: shown.step,
       hide: state.modes.hide,
       predict: state.modes.predict,
+      fill: state.modes.fill,
       seed: shown.preview ? undefined : (state.run.request.seed ?? undefined),
       naming: state.naming,
     });

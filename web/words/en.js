@@ -57,8 +57,14 @@ const en = {
     predict: 'Predict each join',
     showAnswer: 'Show the answer',
     newExercise: 'New exercise',
-    question: 'Which node joins the tree next? Click or tap it in the drawing (or press Enter on it), or',
+    question: 'Which node joins the tree next? Type its number and Enter, or click it in the drawing, or',
     guessNone: 'No node can join',
+    fillTable: 'Fill in the table',
+    fillChanged: 'only the cells the step changes',
+    fillTest: 'test: judged at the end',
+    tableQuestion: 'Fill in the table as it will be after this join (- where there is none); Enter goes on.',
+    checkTable: 'Check the table',
+    submitWork: 'Submit my work',
     checkLabel: 'Check my work: the nodes in the order they join (the start node left out), or each node’s parent',
     check: 'Check',
     share: 'Link to this graph',
@@ -185,6 +191,19 @@ const en = {
   sheetHeadings: ['Pass', 'Joins', 'through', 'nearest', 'cost'],
   sheetStart: 'start',
   sheetKey: (start) => `Answer key: Prim's table from node ${nodeName(start)}`,
+  // Asking at a step: the question held until it is answered, and the table filled in.
+  asking: {
+    held: 'Answer the question first',
+    cell: (node, heading) => `Node ${nodeName(node)}, ${heading.toLowerCase()}`,
+    right: 'right',
+    putRight: (typed) => `put right, you typed ${typed || 'nothing'}`,
+    tableScore: (right, asked) => `Cells: ${right} right of ${asked}`,
+    over: (score) => `${score}. The answer was shown: nothing more is asked or scored.`,
+    taken: (pass) => `Pass ${pass} is taken; it is judged when you submit your work.`,
+    allRight: 'Every cell is right.',
+    firstWrong: (pass, said) => `Pass ${pass} is the first with a wrong cell. ${said}`,
+    notNode: (n) => `Type a node, ${nodeName(1)} to ${nodeName(n)}, or 0 if no node can join.`,
+  },
   // The page's questions: the hidden answer, predicting each join, checking one's work, links and exercises.
   asks: {
     cover: 'The answer is hidden until the last step.',
@@ -368,10 +387,11 @@ const en = {
       rejected: (message) => `The program builds no tree from its graph${message ? `: ${message}` : '.'}`,
       misfit: (field) => `Its answer ${field} was never asked in the program's run.`,
     },
-    shown: (name, start) => `${name}'s run, from node ${start}, with each answer beside the program's:`,
-    guessed: (pass, node) => `Pass ${pass}: guessed ${node === 0 ? 'that no node can join' : `node ${node}`}.`,
+    shown: (name, start) => `${name}'s run, from node ${nodeName(start)}, with each answer beside the program's:`,
+    guessed: (pass, node) =>
+      `Pass ${pass}: guessed ${node === 0 ? 'that no node can join' : `node ${nodeName(node)}`}.`,
     cell: (pass, node, column, value, program, right) =>
-      `Pass ${pass}, node ${node}, ${column}: ${value}; the program's: ${program}${right ? '' : ' (wrong)'}.`,
+      `Pass ${pass}, node ${nodeName(node)}, ${column}: ${value}; the program's: ${program}${right ? '' : ' (wrong)'}.`,
     checked: (text) => `Checked “${text}”:`,
   },
 };

@@ -53,8 +53,14 @@ const ro = {
     predict: 'Prezice fiecare intrare',
     showAnswer: 'Arată răspunsul',
     newExercise: 'Exercițiu nou',
-    question: 'Ce nod intră următorul în arbore? Faceți clic pe el în desen (sau apăsați Enter pe el), sau',
+    question: 'Ce nod intră următorul în arbore? Scrieți numărul lui și Enter, sau faceți clic pe el în desen, sau',
     guessNone: 'Niciun nod nu poate intra',
+    fillTable: 'Completează tabelul',
+    fillChanged: 'doar celulele pe care le schimbă pasul',
+    fillTest: 'test: judecat la sfârșit',
+    tableQuestion: 'Completați tabelul așa cum va fi după această intrare (- unde nu este); Enter trece mai departe.',
+    checkTable: 'Verifică tabelul',
+    submitWork: 'Predă lucrarea',
     checkLabel:
       'Verifică-mi lucrul: nodurile în ordinea în care intră (fără nodul de început) sau părintele fiecărui nod',
     check: 'Verifică',
@@ -186,6 +192,19 @@ const ro = {
   sheetHeadings: ['Pasul', 'Intră', 'prin', 'cel mai apropiat', 'costul'],
   sheetStart: 'început',
   sheetKey: (start) => `Răspunsurile: tabelul lui Prim de la nodul ${nodeName(start)}`,
+  // Întrebările la un pas: întrebarea ținută până la răspuns și tabelul completat.
+  asking: {
+    held: 'Răspundeți întâi la întrebare',
+    cell: (node, heading) => `Nodul ${nodeName(node)}, ${heading.toLowerCase()}`,
+    right: 'corect',
+    putRight: (typed) => `corectat, ați scris ${typed || 'nimic'}`,
+    tableScore: (right, asked) => `Celule: ${right} corecte din ${asked}`,
+    over: (score) => `${score}. Răspunsul a fost arătat: nu se mai întreabă și nu se mai punctează nimic.`,
+    taken: (pass) => `Pasul ${pass} este luat; se judecă atunci când predați lucrarea.`,
+    allRight: 'Toate celulele sunt corecte.',
+    firstWrong: (pass, said) => `Pasul ${pass} este primul cu o celulă greșită. ${said}`,
+    notNode: (n) => `Scrieți un nod, de la ${nodeName(1)} la ${nodeName(n)}, sau 0 dacă niciun nod nu poate intra.`,
+  },
   // Întrebările paginii: răspunsul ascuns, prezicerea fiecărei intrări, verificarea lucrului, legături și exerciții.
   asks: {
     cover: 'Răspunsul este ascuns până la ultimul pas.',
@@ -355,7 +374,7 @@ const ro = {
     'apăsați Rulează pentru a vedea graful și cum este citit.',
   work: {
     caption: 'Notele fiecărui elev, calculate din nou de program; un nume arată rularea acelui elev',
-    headings: ['Fișier', 'Elev', 'Ghiciri corecte', 'Celule corecte', 'Prima trecere greșită', 'Graful dat'],
+    headings: ['Fișier', 'Elev', 'Ghiciri corecte', 'Celule corecte', 'Primul pas greșit', 'Graful dat'],
     csvHeadings: [
       'Fișier',
       'Elev',
@@ -363,7 +382,7 @@ const ro = {
       'Ghiciri cerute',
       'Celule corecte',
       'Celule cerute',
-      'Prima trecere greșită',
+      'Primul pas greșit',
       'Graful dat',
       'De ce nu este notat',
     ],
@@ -376,11 +395,12 @@ const ro = {
       rejected: (message) => `Programul nu construiește niciun arbore din graful lui${message ? `: ${message}` : '.'}`,
       misfit: (field) => `Răspunsul ${field} nu a fost cerut niciodată în rularea programului.`,
     },
-    shown: (name, start) => `${name}: rularea de la nodul ${start}, cu fiecare răspuns lângă cel al programului:`,
+    shown: (name, start) =>
+      `${name}: rularea de la nodul ${nodeName(start)}, cu fiecare răspuns lângă cel al programului:`,
     guessed: (pass, node) =>
-      `Trecerea ${pass}: a ghicit ${node === 0 ? 'că niciun nod nu poate intra' : `nodul ${node}`}.`,
+      `Pasul ${pass}: a ghicit ${node === 0 ? 'că niciun nod nu poate intra' : `nodul ${nodeName(node)}`}.`,
     cell: (pass, node, column, value, program, right) =>
-      `Trecerea ${pass}, nodul ${node}, ${column}: ${value}; al programului: ${program}${right ? '' : ' (greșit)'}.`,
+      `Pasul ${pass}, nodul ${nodeName(node)}, ${column}: ${value}; al programului: ${program}${right ? '' : ' (greșit)'}.`,
     checked: (text) => `A verificat „${text}”:`,
   },
 };
