@@ -5,6 +5,7 @@
 // and kept in the run's answers.
 import { NO_GUESSES, NO_TABLES, shownOf } from '../model/state.js';
 import { checkWork, judgeGuess } from '../model/judge.js';
+import { readNodeName } from '../model/node_names.js';
 import { openQuestion } from '../model/questions.js';
 import { judgeTable, tableAskedAt } from '../model/table_fill.js';
 import { isResultLine } from '../words/messages.js';
