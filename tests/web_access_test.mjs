@@ -175,9 +175,8 @@ describe('the page for every person', () => {
     assert.ok(await focusMarked(page), 'the terminal shows its focus');
     // At the prompt each node of the drawing is a button, and there are no steps to export. The
     // records' line buttons are one stop.
-    const forward = ['run', 'hide-answer', 'predict', 'fill-table', 'new-exercise', 'share', 'share-link', 'student-name',
-      'mark-files', 'arbminim-txt', 'file',
-      'example', 'no-file', 'BUTTON', 'node 1', 'node 2', 'node 3', 'node 4',
+    const forward = ['run', 'hide-answer', 'predict', 'fill-table', 'new-exercise', 'share', 'share-link', 'arbminim-txt',
+      'file', 'example', 'no-file', 'student-name', 'mark-files', 'BUTTON', 'node 1', 'node 2', 'node 3', 'node 4',
       'export-svg', 'export-png', 'export-graph', 'BODY', 'language', 'node-names', 'terminal'];
     assert.deepEqual(await tabPath(page, 'Tab', forward.length), forward);
     // Backwards, the focus goes from the page's first control to its last.
@@ -206,8 +205,8 @@ describe('the page for every person', () => {
     await waitsFor(page, 'start-node');
     await typeLine(page, '1');
     await waitsFor(page, 'key');
-    const path = await tabPath(page, 'Tab', 21);
-    assert.deepEqual(path.slice(16), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
+    const path = await tabPath(page, 'Tab', 22);
+    assert.deepEqual(path.slice(17), ['step-first', 'step-back', 'step-play', 'step-forward', 'step-last']);
     await page.keyboard.press('Home');
     await waitUntil(page, 'Home on the step bar goes to the first step', () => document.body.dataset.step === '0');
     await page.keyboard.press('Enter');

@@ -251,9 +251,12 @@ describe('answers by keyboard', () => {
     await waitForPrompt(page);
     await runAsked(page, EXAMPLE, 1, { predict: true });
     await waitUntil(page, 'the question has not the focus', () => document.activeElement.id === 'guess-text');
-    await typeLine(page, 'x');
-    assert.equal(await page.$eval('#feedback', (part) => part.textContent),
-      'Type a node’s number, 1 to 4, or 0 if no node can join.');
+    // Neither a node nor a letter of one of the graph's four.
+    for (const text of ['x', 'E', '5']) {
+      await typeLine(page, text);
+      assert.equal(await page.$eval('#feedback', (part) => part.textContent),
+        'Type a node, 1 to 4, or 0 if no node can join.');
+    }
     assert.equal(await body(page, 'asking'), 'guess');
     await typeLine(page, '2');
     await waitUntil(page, 'no verdict', () => document.body.dataset.verdict === 'costlier');

@@ -111,7 +111,7 @@ export function work(page) {
   table.addEventListener('click', (event) => {
     const row = page.state.marks.rows[event.target.closest('tr[data-index]')?.dataset.index];
     if (row?.work) {
-      page.runBytes(row.work.bytes, { start: row.work.start, hide: false, predict: false, marked: row });
+      page.runBytes(row.work.bytes, { start: row.work.start, hide: false, predict: false, fill: false, marked: row });
     }
   });
 
