@@ -110,9 +110,10 @@ export function hiddenAnswer(page) {
     if (state.run.steps.length === 0) {
       return;
     }
+    // Back to the start first: at the last step the answer is shown.
     if (hiding() && state.answer !== 'hidden') {
-      write({ answer: 'hidden' });
       page.showStep(0);
+      write({ answer: 'hidden' });
     } else if (!hiding() && state.answer === 'hidden') {
       write({ answer: 'shown' });
     }
