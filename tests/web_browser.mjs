@@ -237,6 +237,9 @@ export async function axeViolations(page) {
     await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
   }
   return page.evaluate(async () => {
+    // After the next frame, as a person meets the page: what the page sets once it is laid out
+    // (a sentence that overflows its box made a tab stop) is set by then.
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
     const result = await window.axe.run(document, {
       runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
     });

@@ -11,6 +11,7 @@
 //   questionsOver,                         tables filled in so far; whether Show the answer ended the
 //   answers                                run's questions; every answer of the run, in order
 //   present             views/present.js   the projector's view and its blank screen
+//   sourceBeside        views/source.js    whether the code stands beside the table
 //   studentName, marks  views/work.js      the name typed for the saved work; the students' files
 //                                          marked, and the assigned graph's bytes, which each file's
 //                                          is compared with: the last run's that no row started
@@ -29,6 +30,7 @@ const OWNERS = {
   questionsOver: 'asks',
   answers: 'asks',
   present: 'present',
+  sourceBeside: 'source',
   studentName: 'work',
   marks: 'work',
   naming: 'naming',
@@ -58,6 +60,7 @@ export function createState(views) {
     questionsOver: false,
     answers: [],
     present: { on: false, blank: false },
+    sourceBeside: false,
     studentName: '',
     marks: { rows: [], assigned: null },
     naming: 'numbers',

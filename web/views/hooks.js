@@ -2,7 +2,8 @@
 // here from the state: data-state, data-exit-status, data-waits-for, data-messages,
 // data-step-check, data-answer, data-answer-example, data-verdict, data-asking ('guess' or
 // 'table' while one is asked), data-seed, data-stale, data-step, data-steps,
-// data-step-kind, data-selected, data-present, data-blank and data-naming.
+// data-step-kind, data-selected, data-present, data-blank, data-naming, data-modes (the
+// question modes ticked: 'predict', 'fill') and data-source-beside.
 import { openQuestion } from '../model/questions.js';
 import { setData } from './tables.js';
 
@@ -41,6 +42,8 @@ export function hooks() {
         present: state.present.on ? '1' : null,
         blank: state.present.blank ? '1' : null,
         naming: state.naming,
+        modes: ['predict', 'fill'].filter((mode) => state.modes[mode]).join(' ') || null,
+        sourceBeside: state.sourceBeside ? '' : null,
       };
       for (const [key, value] of Object.entries(hooks)) {
         setData(body, key, value);

@@ -28,7 +28,8 @@ function ranAt(steps, index) {
   return { kinds: ['seed'], repointed: null };
 }
 
-export function source() {
+export function source(page) {
+  const write = page.writer('source');
   const section = document.getElementById('source');
   const now = document.getElementById('source-now');
   const beside = document.getElementById('source-beside');
@@ -58,7 +59,7 @@ export function source() {
     now.textContent = names.length > 0 ? words.codeRan(names, repointed) : '';
   };
   beside.addEventListener('click', () => {
-    beside.setAttribute('aria-pressed', String(beside.getAttribute('aria-pressed') !== 'true'));
+    write({ sourceBeside: !page.state.sourceBeside });
     document.getElementById('steps').scrollIntoView({ block: 'nearest' });
   });
   return {
@@ -68,6 +69,7 @@ export function source() {
         mark(shown.steps.length > 0 ? ranAt(shown.steps, shown.step) : { kinds: [], repointed: null });
       }
       beside.disabled = state.run.steps.length === 0;
+      beside.setAttribute('aria-pressed', String(state.sourceBeside));
     },
   };
 }

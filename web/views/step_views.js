@@ -118,11 +118,15 @@ export function sentence() {
       if (shown) {
         text.textContent = shown.matches ? stepSentence(shown.steps, shown.step, shown.graph) : words.mismatch;
         // A sentence longer than its box (page.css) scrolls, and can then be reached by keyboard.
-        if (text.scrollHeight > text.clientHeight) {
-          text.tabIndex = 0;
-        } else {
-          text.removeAttribute('tabindex');
-        }
+        // Measured at the next frame, once the other views have written: measured here, it laid
+        // the page out twice a step (the redraw benchmark's time four times over).
+        requestAnimationFrame(() => {
+          if (text.scrollHeight > text.clientHeight) {
+            text.tabIndex = 0;
+          } else {
+            text.removeAttribute('tabindex');
+          }
+        });
       }
     },
   };
