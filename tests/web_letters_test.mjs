@@ -7,15 +7,17 @@
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { isDeepStrictEqual } from 'node:util';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, screenTextMatching, serveSite, startBrowser,
-  stopBrowser, typeLine, waitUntil,
+  assertCleanAndClose, axeViolations, openPage, readUntil, runWithGraph, savingTo, screenTextMatching, serveSite, startBrowser,
+  stopBrowser, typeLine, waitForPrompt, waitUntil,
 } from './web_browser.mjs';
+import { workText } from '../web/model/work_file.js';
 
 let server;
 let folder;
@@ -304,6 +306,30 @@ describe('answers as letters', () => {
         '3 D B - - - - - - - -'] },
     ]);
     await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await assertCleanAndClose(page);
+  });
+
+  test("a student's answers marked again are listed in the naming chosen, as it changes", async () => {
+    const at = 1767225600000;
+    writeFileSync(path.join(folder, 'ana.json'), workText({ version: '1', name: 'Ana', bytes: new TextEncoder().encode(EXAMPLE),
+      start: 1, modes: { hide: false, predict: true, fill: true }, answers: [
+        { kind: 'guess', step: 0, node: 2, column: null, value: null, at },
+        { kind: 'cell', step: 1, node: 2, column: 'nearest', value: '1', at }] }));
+    const page = await openPage(server.url, { language: 'en-GB' });
+    await waitForPrompt(page);
+    await (await page.$('#mark-files')).uploadFile(path.join(folder, 'ana.json'));
+    await waitUntil(page, 'the file is not marked', () => document.querySelector('#marks tr[data-file] button'));
+    await page.click('#marks tr[data-file] button');
+    const said = (b, a, c) => [`Ana's run, from node ${a}, with each answer beside the program's:`,
+      `Pass 1: guessed node ${b}. Node ${b}’s cheapest link into the tree costs 3 (through node ${a}), more than node ` +
+        `${c}’s 1, so node ${c} joins, at cost 1 through node ${a}.`,
+      `Pass 1, node ${b}, Nearest tree node: 1; the program's: ${c} (wrong).`];
+    for (const [naming, names] of [['numbers', [2, 1, 3]], ['letters', ['B', 'A', 'C']], ['numbers', [2, 1, 3]]]) {
+      await page.select('#node-names', naming);
+      const listed = () => page.evaluate(() => [document.getElementById('marks-shown').textContent,
+        ...[...document.querySelectorAll('#marks-answers li')].map((item) => item.textContent)]);
+      assert.deepEqual(await readUntil(listed, (lines) => isDeepStrictEqual(lines, said(...names))), said(...names), naming);
+    }
     await assertCleanAndClose(page);
   });
 
