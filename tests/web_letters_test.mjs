@@ -279,6 +279,25 @@ describe('answers as letters', () => {
     await assertCleanAndClose(page);
   });
 
+  test("a node's field offers a phone's letters while the nodes are letters, its number pad otherwise", async () => {
+    const page = await openPage(server.url, { language: 'en-GB' });
+    await runWithLetters(page, ['#predict', '#fill-table']);
+    await typeLine(page, 'c');
+    await waitUntil(page, 'no table asked', () => document.body.dataset.asking === 'table');
+    const keys = () => page.evaluate(() => ({
+      guess: document.getElementById('guess-text').inputMode,
+      check: document.getElementById('check-text').inputMode,
+      ...Object.fromEntries([...document.querySelectorAll('#prim-table input[data-node="2"]:not([type="checkbox"])')]
+        .map((input) => [input.dataset.column, input.inputMode])),
+    }));
+    assert.deepEqual(await keys(), { guess: 'text', check: 'text', nearest: 'text', cost: 'numeric', parent: 'text' });
+    await page.select('#node-names', 'numbers');
+    await waitUntil(page, 'no numbers', () => document.body.dataset.naming === 'numbers');
+    assert.deepEqual(await keys(), { guess: 'numeric', check: 'numeric', nearest: 'numeric', cost: 'numeric',
+      parent: 'numeric' });
+    await assertCleanAndClose(page);
+  });
+
   test("the worksheet's headings and key, and the code's re-pointed nodes, by letters", async () => {
     const page = await openPage(server.url, { language: 'en-GB', prepare: (p) => p.evaluateOnNewDocument(() => {
       window.print = () => {};
