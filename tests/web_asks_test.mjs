@@ -135,6 +135,24 @@ describe('the hidden answer', () => {
     rmSync(folder, { recursive: true, force: true });
     await assertCleanAndClose(page);
   });
+
+  // At the last step the answer is shown: each box that hides it, ticked there, hides it again from the start.
+  for (const box of ['hide-answer', 'predict', 'fill-table']) {
+    test(`#${box} ticked at the last step hides the answer and goes back to the start`, async () => {
+      const page = await openPage();
+      await waitForPrompt(page);
+      await runAsked(page, EXAMPLE, 1);
+      await page.click('#step-last');
+      await waitForStep(page, 6);
+      assert.equal(await body(page, 'answer'), 'shown');
+      await page.click(`#${box}`);
+      await waitForStep(page, 0);
+      assert.equal(await body(page, 'answer'), 'hidden');
+      assert.deepEqual(await terminalRow(page, 'costul este 4'), { visible: false, coveredBy: 'cover' });
+      assert.ok(await page.$eval('#show-answer', (button) => !button.hidden));
+      await assertCleanAndClose(page);
+    });
+  }
 });
 
 // Each guess: the graph, the start, the step asked at, the program's picks at the questions before it (each

@@ -1,7 +1,8 @@
 // The class's saved work marked in the page, opened from disk in headless Chromium, as a
 // teacher would: files chosen in #mark-files or dropped, a row each, the marks saved as
-// CSV, a student's run shown from its row; and a student's live guess, saved and marked
-// again, given the verdict the page gave live. axe-core checks the marks in both languages.
+// CSV, a student's run shown from its row; and a student's live guesses and tables, in
+// practice and in test mode, saved and marked again in a fresh page, given the scores the
+// page gave live. axe-core checks the marks in both languages.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
@@ -132,39 +133,90 @@ describe('marking the class', () => {
   });
 });
 
+// The program's table after each join of the example from node 1, by `${node}:${column}`.
+const TABLES = {
+  1: { '2:in-tree': false, '2:nearest': '3', '2:cost': '1', '2:parent': '0', '3:in-tree': true, '3:nearest': '-',
+    '3:cost': '-', '3:parent': '1', '4:in-tree': false, '4:nearest': '3', '4:cost': '4', '4:parent': '0' },
+  3: { '2:in-tree': true, '2:nearest': '-', '2:cost': '-', '2:parent': '3', '4:in-tree': false, '4:nearest': '2',
+    '4:cost': '2', '4:parent': '0' },
+  5: { '4:in-tree': true, '4:nearest': '-', '4:cost': '-', '4:parent': '2' },
+};
+// A run's answers, the same in either mode: at each step, the node guessed or the cells typed over the program's.
+// Pass 2 keeps node 4's link of cost 4, and pass 3 hangs node 4 from node 3: 21 cells right of 24; the guess of
+// pass 3 names a node in the tree: 2 of 3. So the first wrong pass, 2, is a table's.
+const RUN = [
+  [0, 3], [1, {}], [2, 2], [3, { '4:nearest': '3', '4:cost': '4' }], [4, 3], [5, { '4:parent': '3' }],
+];
+
+// Types the table asked over the program's values and checks it; gives the pass #table-feedback names, if any.
+async function fillTable(page, step, typed) {
+  await waitUntil(page, 'no table asked', () => document.body.dataset.asking === 'table');
+  const values = { ...TABLES[step], ...typed };
+  const asked = await page.$$eval('#prim-table input', (inputs, given) => inputs.map((input) => {
+    const key = `${input.dataset.node}:${input.dataset.column}`;
+    input[input.type === 'checkbox' ? 'checked' : 'value'] = given[key];
+    return key;
+  }), values);
+  assert.deepEqual(asked, Object.keys(values), `the cells asked at step ${step}`);
+  await page.click('#check-table');
+  await waitUntil(page, 'the table is not taken', (s) => document.body.dataset.step === s, String(step + 1));
+  return page.$eval('#table-feedback', (part) => part.dataset.pass);
+}
+
 describe("a student's live work", () => {
-  test('a guess made live, saved and marked again, has the verdict the page gave it', async (t) => {
-    const page = await openPage(server.url);
-    const save = await savingTo(page, folder);
-    await waitForPrompt(page);
-    await page.click('#predict');
-    await runWithGraph(page, EXAMPLE.toString());
-    await typeLine(page, '1');
-    await waitUntil(page, 'no question asked', () => !document.getElementById('question').hidden);
-    await page.click('#picture [data-node="2"]');
-    await waitUntil(page, 'the guess is not judged', () => document.getElementById('feedback').textContent !== '');
-    const live = await page.$eval('#score', (score) => `${score.dataset.right}/${score.dataset.asked}`);
-    const feedback = await page.$eval('#feedback', (element) => element.textContent);
-    await page.type('#student-name', 'Ioana Pop-Vlad');
-    const file = await save('#save-work', 'arbminim-work-IoanaPop-Vlad-1.json');
-    const work = JSON.parse(file.toString());
-    assert.deepEqual([work.version, work.name, Buffer.from(work.graph, 'base64'), work.start, work.modes.predict,
-      work.modes.letters],
-      [VERSION, 'Ioana Pop-Vlad', EXAMPLE, 1, true, false]);
-    assert.equal(Object.hasOwn(work, 'score'), false);
-    if (work.answers.length === 0) {
-      t.skip("this build's page does not record its answers yet (the state's answers)");
+  const MODES = [
+    { mode: 'practice', boxes: ['#predict', '#fill-table'], name: 'Ioana Pop-Vlad', file: 'arbminim-work-IoanaPop-Vlad-1.json' },
+    { mode: 'test', boxes: ['#predict', '#fill-table', '#fill-test'], name: 'Dan Ilie', file: 'arbminim-work-DanIlie-1.json' },
+  ];
+  for (const { mode, boxes, name, file } of MODES) {
+    test(`guesses and tables filled live in ${mode} mode, saved and marked again, have the page's live scores`, async () => {
+      const page = await openPage(server.url);
+      const save = await savingTo(page, folder);
+      await waitForPrompt(page);
+      for (const box of boxes) {
+        await page.click(box);
+      }
+      await runWithGraph(page, EXAMPLE.toString());
+      await typeLine(page, '1');
+      const named = [];
+      let feedback = null;
+      for (const [step, answer] of RUN) {
+        if (typeof answer === 'number') {
+          await waitUntil(page, `no guess asked at step ${step}`, () => document.body.dataset.asking === 'guess');
+          await page.click(`#picture [data-node="${answer}"]`);
+          await waitUntil(page, 'the guess is not judged', (s) => document.body.dataset.step === s, String(step + 1));
+          feedback ??= await page.$eval('#feedback', (element) => element.textContent);
+        } else {
+          named.push(await fillTable(page, step, answer));
+        }
+      }
+      if (mode === 'test') {
+        assert.deepEqual(named, [undefined, undefined, undefined], 'nothing judged before the work is submitted');
+        await page.click('#submit-work');
+        await waitUntil(page, 'the work is not judged', () => document.getElementById('table-feedback').dataset.pass);
+        named.push(await page.$eval('#table-feedback', (part) => part.dataset.pass));
+      }
+      const score = (id) => page.$eval(id, (part) => `${part.dataset.right}/${part.dataset.asked}`);
+      const live = [await score('#score'), await score('#table-score'), named.find(Boolean)];
+      assert.deepEqual(live, ['2/3', '21/24', '2'], 'the live scores');
+      await page.type('#student-name', name);
+      const work = JSON.parse((await save('#save-work', file)).toString());
+      assert.deepEqual([work.version, work.name, Buffer.from(work.graph, 'base64'), work.start, work.modes],
+        [VERSION, name, EXAMPLE, 1, { ...work.modes, predict: true, fill: true, test: mode === 'test', letters: false }]);
+      assert.equal(Object.hasOwn(work, 'score'), false);
       await assertCleanAndClose(page);
-      return;
-    }
-    writeFileSync(path.join(folder, 'live.json'), file);
-    await markFiles(page, ['live.json']);
-    assert.equal(await page.$eval('#marks tr[data-file]', (row) => row.dataset.guesses), live);
-    await page.click('#marks tr[data-file] button');
-    await waitUntil(page, 'the answers are not listed', () => document.querySelector('#marks-answers li'));
-    assert.equal(await page.$eval('#marks-answers li', (item) => item.textContent), `Pass 1: guessed node 2. ${feedback}`);
-    await assertCleanAndClose(page);
-  });
+
+      const marking = await openPage(server.url);
+      await waitForPrompt(marking);
+      await markFiles(marking, [file]);
+      assert.deepEqual(await marking.$eval('#marks tr[data-file]', (row) =>
+        [row.dataset.guesses, row.dataset.cells, row.dataset.firstWrongPass]), live);
+      await marking.click('#marks tr[data-file] button');
+      await waitUntil(marking, 'the answers are not listed', () => document.querySelector('#marks-answers li'));
+      assert.equal(await marking.$eval('#marks-answers li', (item) => item.textContent), `Pass 1: guessed node 3. ${feedback}`);
+      await assertCleanAndClose(marking);
+    });
+  }
 });
 
 describe('the marks for everyone', () => {

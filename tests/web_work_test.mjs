@@ -106,7 +106,9 @@ describe('a class of saved work, marked again by the program', async () => {
   test('a cell typed again is judged as last typed, and each answer is told beside the program’s', () => {
     const judged = byFile['radu.json'].marks.judged;
     assert.deepEqual(
-      judged.filter((each) => each.kind === 'cell' && each.node === 4 && each.step === 5),
+      judged
+        .filter((each) => each.kind === 'cell' && each.node === 4 && each.step === 5)
+        .map(({ program, ...cell }) => ({ ...cell, program: program() })),
       [
         { kind: 'cell', step: 5, pass: 3, node: 4, column: 'in-tree', value: true, verdict: 'right', program: true },
         { kind: 'cell', step: 5, pass: 3, node: 4, column: 'cost', value: '2', verdict: 'wrong', rule: 'joined', program: '-' },

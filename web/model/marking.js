@@ -14,8 +14,9 @@ const FITS = {
 // built: { graph, steps }, the program's. Gives { guesses: { right, asked }, cells: { right,
 // asked }, firstWrongPass (null when none), checks (each check's verdict), judged }, judged
 // being each answer as judged, for the student's answers to be shown beside the program's:
-// the guesses and cells by step, then the checks. Or { misfit }, the index of the first
-// answer that this build never asked for.
+// the guesses and cells by step, then the checks; a cell's program() and a guess's or a
+// check's say() name the nodes as the page does at the time they are called. Or
+// { misfit }, the index of the first answer that this build never asked for.
 export function markWork(work, { graph, steps }) {
   const misfit = work.answers.findIndex((answer) => !FITS[answer.kind](steps, graph, answer));
   if (misfit >= 0) {
@@ -47,7 +48,7 @@ export function markWork(work, { graph, steps }) {
       step,
       pass,
       ...cell,
-      program: programValue(steps, step, cell.node, cell.column),
+      program: () => programValue(steps, step, cell.node, cell.column),
     })),
   );
   const wrongPasses = [

@@ -157,6 +157,9 @@ export function hiddenAnswer(page) {
   };
 }
 
+// The keys a phone offers for a node typed: its number pad has no letters.
+const keysFor = (naming) => (naming === 'letters' ? 'text' : 'numeric');
+
 // A score, with the word that nothing more is asked once the questions are over.
 function showScore(part, state, right, asked, say) {
   part.dataset.right = right;
@@ -219,6 +222,7 @@ export function predictJoins(page) {
       const { guess } = state;
       if (['guess', 'modes', 'questionsOver', 'language', 'naming'].some((name) => changed.has(name))) {
         feedback.textContent = notNode ? words.asking.notNode(state.run.graph.nodeCount) : guess.say ? guess.say() : '';
+        typed.inputMode = keysFor(state.naming);
         showScore(score, state, guess.right, guess.asked, words.asks.score);
         score.hidden = !state.modes.predict && guess.asked === 0;
       }
@@ -421,6 +425,7 @@ export function workCheck(page) {
       }
       if (changed.has('language') || changed.has('naming')) {
         result.textContent = say ? say() : '';
+        field.inputMode = keysFor(state.naming);
       }
       const none = shownOf(state).steps.length === 0;
       field.disabled = none;

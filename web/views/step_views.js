@@ -6,7 +6,7 @@ import { heldAt, openQuestion } from '../model/questions.js';
 import { shownChanged, shownOf } from '../model/state.js';
 import { changedCells, rowCells, stepSentence } from '../model/steps.js';
 import { COLUMNS, askedCells, programValue } from '../model/table_fill.js';
-import { words } from '../words/words.js';
+import { naming, words } from '../words/words.js';
 import { setCell, setData, startTable } from './tables.js';
 
 // The steps shown, or null when there are none to show.
@@ -162,9 +162,13 @@ function fillCell(td, node, heading, column, given, index, steps) {
     if (column === 'in-tree') {
       input.type = 'checkbox';
     } else {
-      Object.assign(input, { type: 'text', inputMode: 'numeric', autocomplete: 'off', spellcheck: false, size: 3 });
+      Object.assign(input, { type: 'text', autocomplete: 'off', spellcheck: false, size: 3 });
     }
     td.replaceChildren(input);
+  }
+  if (input.type === 'text') {
+    // A phone's number pad has no letters, which a node's cell takes while the nodes are so named.
+    input.inputMode = column !== 'cost' && naming === 'letters' ? 'text' : 'numeric';
   }
   let label = words.asking.cell(node, heading);
   if (given) {

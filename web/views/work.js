@@ -38,7 +38,7 @@ const ANSWER_TEXTS = {
       judged.node,
       words.headings[COLUMNS.indexOf(judged.column) + 1],
       valueText(judged.value),
-      valueText(judged.program),
+      valueText(judged.program()),
       judged.verdict === 'right',
     ),
   check: (judged) => `${words.work.checked(judged.value)} ${judged.say()}`,
@@ -170,7 +170,7 @@ export function work(page) {
         write({ marks: { ...marks, assigned: run.bytes } });
       }
       save.disabled = run.steps.length === 0;
-      if (['marks', 'run', 'language'].some((name) => changed.has(name))) {
+      if (['marks', 'run', 'language', 'naming'].some((name) => changed.has(name))) {
         showRows(state);
       }
     },
