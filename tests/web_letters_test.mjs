@@ -244,7 +244,7 @@ const LETTER_CHECKS = [
   { name: 'a letter past the graph', typed: { '4:nearest': 'e' }, wrong: ['4:nearest'], rule: 'unreadable',
     said: 'Node D’s nearest tree node: “e” cannot be read; a node, A to D, is taken, or - where there is none.' },
   { name: "an outside node's parent", typed: { '4:parent': 'B' }, wrong: ['4:parent'], rule: 'unchanged',
-    said: 'The step does not touch node D’s parent: outside the tree it stays - (0 or -).' },
+    said: 'The step does not touch node D’s parent: outside the tree it has no parent yet (0 or -).' },
 ];
 
 describe('answers as letters', () => {

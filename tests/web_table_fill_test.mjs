@@ -254,7 +254,7 @@ const CELLS = [
     'parent',
     '3',
     'unchanged',
-    'The step does not touch node 4’s parent: outside the tree it stays 0 (0 or -).',
+    'The step does not touch node 4’s parent: outside the tree it has no parent yet (0 or -).',
   ],
   ['a node with no link given a parent', 'chain', 1, 4, 'parent', '1', 'unchanged'],
   // What cannot be read, even where the joined node's row would say otherwise.

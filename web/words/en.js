@@ -308,7 +308,7 @@ const en = {
       `The step does not touch ${cellEn[column](node)}: ` +
       (column === 'in-tree'
         ? `node ${nodeName(node)} is still outside the tree.`
-        : `outside the tree it stays ${nodeName(0)} (0 or -).`),
+        : 'outside the tree it has no parent yet (0 or -).'),
     unreadable: (node, column, text, n) =>
       `${capital(cellEn[column](node))}: ${text === '' ? 'nothing is typed' : `“${text}” cannot be read`}; ` +
       `${takenEn(column, n)}.`,

@@ -315,7 +315,7 @@ const ro = {
       `Pasul acesta nu atinge ${cellRo[column](node)}: ` +
       (column === 'in-tree'
         ? `nodul ${nodeName(node)} este tot în afara arborelui.`
-        : `în afara arborelui rămâne ${nodeName(0)} (0 sau -).`),
+        : 'în afara arborelui încă nu are părinte (0 sau -).'),
     unreadable: (node, column, text, n) =>
       `${capital(cellRo[column](node))}: ${text === '' ? 'nu este scris nimic' : `„${text}” nu se poate citi`}; ` +
       `${takenRo(column, n)}.`,
