@@ -65,7 +65,8 @@ const en = {
     tableQuestion: 'Fill in the table as it will be after this join (- where there is none); Enter goes on.',
     checkTable: 'Check the table',
     submitWork: 'Submit my work',
-    checkLabel: 'Check my work: the nodes in the order they join (the start node left out), or each node’s parent',
+    checkLabel:
+      'Check my work: the nodes in the order they join (the start node first or left out), or each node’s parent',
     check: 'Check',
     share: 'Link to this graph',
     shareLink: 'Link',

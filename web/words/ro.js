@@ -62,7 +62,7 @@ const ro = {
     checkTable: 'Verifică tabelul',
     submitWork: 'Predă lucrarea',
     checkLabel:
-      'Verifică-mi lucrul: nodurile în ordinea în care intră (fără nodul de început) sau părintele fiecărui nod',
+      'Verifică-mi lucrul: nodurile în ordinea în care intră (cu nodul de început primul sau fără el) sau părintele fiecărui nod',
     check: 'Verifică',
     share: 'Legătură spre acest graf',
     shareLink: 'Legătura',
