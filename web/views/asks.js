@@ -162,10 +162,17 @@ const keysFor = (naming) => (naming === 'letters' ? 'text' : 'numeric');
 
 // A score, with the word that nothing more is asked once the questions are over.
 function showScore(part, state, right, asked, say) {
-  part.dataset.right = right;
-  part.dataset.asked = asked;
-  part.textContent = state.questionsOver ? words.asking.over(say(right, asked)) : say(right, asked);
+  setData(part, 'right', right);
+  setData(part, 'asked', asked);
+  const text = state.questionsOver ? words.asking.over(say(right, asked)) : say(right, asked);
+  if (part.textContent !== text) {
+    part.textContent = text;
+  }
 }
+
+// What the table's question shows follows from these alone: a pasted stream of wrong start
+// nodes changes the run's status thousands of times, and each would redo it.
+const TABLE_FIELDS = ['run', 'steps', 'step', 'preview', 'modes', 'table', 'questionsOver', 'language', 'naming'];
 
 // #predict: at each step that a select step follows, the student names the node that
 // joins next, by its number and Enter in #guess-text, a click, a tap or Enter on it in
@@ -341,7 +348,7 @@ export function tableFill(page) {
   });
   return {
     update(state, changed) {
-      if (!state.run) {
+      if (!state.run || !TABLE_FIELDS.some((name) => changed.has(name))) {
         return;
       }
       if (changed.has('run')) {
