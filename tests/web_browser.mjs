@@ -246,3 +246,12 @@ export async function axeViolations(page) {
     return result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
   });
 }
+
+// The program's table after each join of the example from node 1, by `${node}:${column}`.
+export const EXAMPLE_TABLES = {
+  1: { '2:in-tree': false, '2:nearest': '3', '2:cost': '1', '2:parent': '0', '3:in-tree': true, '3:nearest': '-',
+    '3:cost': '-', '3:parent': '1', '4:in-tree': false, '4:nearest': '3', '4:cost': '4', '4:parent': '0' },
+  3: { '2:in-tree': true, '2:nearest': '-', '2:cost': '-', '2:parent': '3', '4:in-tree': false, '4:nearest': '2',
+    '4:cost': '2', '4:parent': '0' },
+  5: { '4:in-tree': true, '4:nearest': '-', '4:cost': '-', '4:parent': '2' },
+};

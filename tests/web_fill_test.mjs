@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, runWithGraph, serveSite, siteUrl, startBrowser, stopBrowser, typeLine,
+  EXAMPLE_TABLES, assertCleanAndClose, axeViolations, openPage, runWithGraph, serveSite, siteUrl, startBrowser, stopBrowser, typeLine,
   waitForPrompt, waitUntil,
 } from './web_browser.mjs';
 
@@ -37,15 +37,6 @@ async function runAsked(page, graph, start, boxes = {}) {
   await typeLine(page, String(start));
   await waitUntil(page, 'no steps shown', () => document.body.dataset.steps !== undefined);
 }
-
-// The program's table after each join of the example from node 1, by `${node}:${column}`.
-const EXAMPLE_TABLES = {
-  1: { '2:in-tree': false, '2:nearest': '3', '2:cost': '1', '2:parent': '0', '3:in-tree': true, '3:nearest': '-',
-    '3:cost': '-', '3:parent': '1', '4:in-tree': false, '4:nearest': '3', '4:cost': '4', '4:parent': '0' },
-  3: { '2:in-tree': true, '2:nearest': '-', '2:cost': '-', '2:parent': '3', '4:in-tree': false, '4:nearest': '2',
-    '4:cost': '2', '4:parent': '0' },
-  5: { '4:in-tree': true, '4:nearest': '-', '4:cost': '-', '4:parent': '2' },
-};
 
 // Fills in the table asked, by keyboard from the cell that has the focus: each text typed
 // (a box ticked with Space) and Enter, which goes to the next cell, and on the last checks.

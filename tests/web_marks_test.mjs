@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, serveSite, startBrowser, stopBrowser, typeLine,
+  EXAMPLE_TABLES, assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, serveSite, startBrowser, stopBrowser, typeLine,
   waitForPrompt, waitUntil,
 } from './web_browser.mjs';
 import { workText } from '../web/model/work_file.js';
@@ -133,14 +133,6 @@ describe('marking the class', () => {
   });
 });
 
-// The program's table after each join of the example from node 1, by `${node}:${column}`.
-const TABLES = {
-  1: { '2:in-tree': false, '2:nearest': '3', '2:cost': '1', '2:parent': '0', '3:in-tree': true, '3:nearest': '-',
-    '3:cost': '-', '3:parent': '1', '4:in-tree': false, '4:nearest': '3', '4:cost': '4', '4:parent': '0' },
-  3: { '2:in-tree': true, '2:nearest': '-', '2:cost': '-', '2:parent': '3', '4:in-tree': false, '4:nearest': '2',
-    '4:cost': '2', '4:parent': '0' },
-  5: { '4:in-tree': true, '4:nearest': '-', '4:cost': '-', '4:parent': '2' },
-};
 // A run's answers, the same in either mode: at each step, the node guessed or the cells typed over the program's.
 // Pass 2 keeps node 4's link of cost 4, and pass 3 hangs node 4 from node 3: 21 cells right of 24; the guess of
 // pass 3 names a node in the tree: 2 of 3. So the first wrong pass, 2, is a table's.
@@ -151,7 +143,7 @@ const RUN = [
 // Types the table asked over the program's values and checks it; gives the pass #table-feedback names, if any.
 async function fillTable(page, step, typed) {
   await waitUntil(page, 'no table asked', () => document.body.dataset.asking === 'table');
-  const values = { ...TABLES[step], ...typed };
+  const values = { ...EXAMPLE_TABLES[step], ...typed };
   const asked = await page.$$eval('#prim-table input', (inputs, given) => inputs.map((input) => {
     const key = `${input.dataset.node}:${input.dataset.column}`;
     input[input.type === 'checkbox' ? 'checked' : 'value'] = given[key];
