@@ -24,6 +24,8 @@ export const screenshots = process.env.ARBMINIM_SCREENSHOTS ?? path.join(site, '
 
 let browser;
 let profile;
+// The pages opened and not yet closed.
+const openPages = new Set();
 
 export async function startBrowser() {
   profile = mkdtempSync(path.join(tmpdir(), 'arbminim-chromium-'));
@@ -68,6 +70,8 @@ export async function serveSite() {
 export async function openPage(base = siteUrl,
   { viewport = { width: 1240, height: 660 }, language, prepare, loaded = 'load', watchRequests = true } = {}) {
   const page = await browser.newPage();
+  openPages.add(page);
+  page.once('close', () => openPages.delete(page));
   await page.setViewport(viewport);
   if (language) {
     await page.evaluateOnNewDocument((lang) => {
@@ -103,6 +107,13 @@ export async function openPage(base = siteUrl,
 export async function assertCleanAndClose(page) {
   assert.deepEqual(page.problems, []);
   await page.close();
+}
+
+// After each test: closes the pages a failing test left open. One left open with its
+// downloads allowed made a later test's opening of a page fail ("Session with given id
+// not found"), so that a single fault was reported as two.
+export async function closeLeftPages() {
+  await Promise.all([...openPages].map((page) => page.close()));
 }
 
 export async function waitUntil(page, what, condition, ...args) {
@@ -216,16 +227,29 @@ export async function runWithGraph(page, text) {
 }
 
 // Lets the page's downloads go into folder; gives save(button, name), which clicks the
-// button and gives the bytes of the file saved under that name, once it is there.
+// button and gives the bytes of the file saved under that name, once its download is complete.
 export async function savingTo(page, folder) {
   const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  // Chromium makes the file's name, empty, while the bytes still go to a ".crdownload"
+  // beside it: the file is read once Chromium reports its download ended.
+  const downloads = new Map();
+  session.on('Browser.downloadWillBegin', ({ guid, suggestedFilename }) => {
+    downloads.set(guid, { name: suggestedFilename, state: 'inProgress' });
+  });
+  session.on('Browser.downloadProgress', ({ guid, state }) => {
+    downloads.get(guid).state = state;
+  });
   return async (button, name) => {
-    await page.click(button);
     const target = path.join(folder, name);
-    for (let i = 0; i < PATIENCE_MS / 50 && !existsSync(target); i++) {
+    assert.equal(existsSync(target), false, `${name} is in the folder already: Chromium would save another name`);
+    const earlier = downloads.size;
+    await page.click(button);
+    const download = () => [...downloads.values()][earlier];
+    for (let i = 0; i < PATIENCE_MS / 50 && (download()?.state ?? 'inProgress') === 'inProgress'; i++) {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
+    assert.deepEqual(download(), { name, state: 'completed' }, `the download of ${name}`);
     return readFileSync(target);
   };
 }
