@@ -9,9 +9,11 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
-import { openPage, runWithGraph, startBrowser, stopBrowser, waitForPrompt } from '../tests/web_browser.mjs';
+import {
+  closeLeftPages, openPage, runWithGraph, startBrowser, stopBrowser, waitForPrompt,
+} from '../tests/web_browser.mjs';
 
 // A run that takes longer than this is reported as unfinished (the page once took minutes).
 const BOUND_MS = 120000;
@@ -21,6 +23,7 @@ before(async () => {
   folder = mkdtempSync(path.join(tmpdir(), 'arbminim-bench-'));
   await startBrowser();
 });
+afterEach(closeLeftPages);
 after(async () => {
   await stopBrowser();
   rmSync(folder, { recursive: true, force: true });

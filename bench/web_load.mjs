@@ -5,13 +5,14 @@
 // Prints the median and the spread; asserts nothing.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
-import { openPage, startBrowser, stopBrowser, waitForPrompt } from '../tests/web_browser.mjs';
+import { closeLeftPages, openPage, startBrowser, stopBrowser, waitForPrompt } from '../tests/web_browser.mjs';
 
 const LOADS = 10;
 
 before(startBrowser);
+afterEach(closeLeftPages);
 after(stopBrowser);
 
 // In the page before its own scripts: notes the time of the first wait for the start node.

@@ -3,13 +3,15 @@
 // needs. Prints figures (a frame is 16.7 ms at 60 Hz); it asserts none of them.
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import {
-  assertCleanAndClose, openPage, runWithGraph, startBrowser, stopBrowser, typeLine, waitForPrompt, waitUntil,
+  assertCleanAndClose, closeLeftPages, openPage, runWithGraph, startBrowser, stopBrowser, typeLine, waitForPrompt,
+  waitUntil,
 } from '../tests/web_browser.mjs';
 
 before(startBrowser);
+afterEach(closeLeftPages);
 after(stopBrowser);
 
 test('the redraw of one step of a complete graph of 19 nodes', async () => {

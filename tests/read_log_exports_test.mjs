@@ -2,11 +2,12 @@
 // headless Chromium, a fresh instance for each file, the file written where the
 // program reads it and read with arbminim_read_graph, no run started.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
-import { assertCleanAndClose, openPage, siteUrl, startBrowser, stopBrowser } from './web_browser.mjs';
+import { assertCleanAndClose, closeLeftPages, openPage, siteUrl, startBrowser, stopBrowser } from './web_browser.mjs';
 
 before(startBrowser);
+afterEach(closeLeftPages);
 after(stopBrowser);
 
 // The whole log of text, read through the exports.

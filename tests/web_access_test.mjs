@@ -7,11 +7,11 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, screenText, screenshots, serveSite, startBrowser, stopBrowser,
-  typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
+  assertCleanAndClose, axeViolations, closeLeftPages, openPage, screenText, screenshots, serveSite, startBrowser,
+  stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
 // Served over HTTP, since axe-core reads the style sheets, which a page from disk may not.
@@ -22,6 +22,7 @@ before(async () => {
   server = await serveSite();
 });
 
+afterEach(closeLeftPages);
 after(async () => {
   server?.close();
   await stopBrowser();

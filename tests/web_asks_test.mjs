@@ -8,14 +8,16 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, assertScreen, axeViolations, openPage, runWithGraph, savingTo, screenText, screenTextMatching, serveSite, siteUrl,
-  startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitUntil,
+  assertCleanAndClose, assertScreen, axeViolations, closeLeftPages, openPage, runWithGraph, savingTo, screenText,
+  screenTextMatching, serveSite, siteUrl, startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine,
+  waitUntil,
 } from './web_browser.mjs';
 
 before(startBrowser);
+afterEach(closeLeftPages);
 after(stopBrowser);
 
 const EXAMPLE = '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n';

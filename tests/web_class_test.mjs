@@ -7,11 +7,11 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, control, openPage, runWithGraph, savingTo, screen, screenTextMatching, startBrowser, stopBrowser, typeLine,
-  waitForPrompt, waitForScreenLine, waitForState, waitUntil,
+  assertCleanAndClose, closeLeftPages, control, openPage, runWithGraph, savingTo, screen, screenTextMatching,
+  startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 import { readFragment } from '../web/model/share_link.js';
 
@@ -20,6 +20,7 @@ before(async () => {
   folder = mkdtempSync(path.join(tmpdir(), 'arbminim-class-'));
   await startBrowser();
 });
+afterEach(closeLeftPages);
 after(async () => {
   await stopBrowser();
   rmSync(folder, { recursive: true, force: true });

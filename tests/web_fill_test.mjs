@@ -5,14 +5,15 @@
 //
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  EXAMPLE_TABLES, assertCleanAndClose, axeViolations, openPage, runWithGraph, serveSite, siteUrl, startBrowser, stopBrowser, typeLine,
-  waitForPrompt, waitUntil,
+  EXAMPLE_TABLES, assertCleanAndClose, axeViolations, closeLeftPages, openPage, runWithGraph, serveSite, siteUrl,
+  startBrowser, stopBrowser, typeLine, waitForPrompt, waitUntil,
 } from './web_browser.mjs';
 
 before(startBrowser);
+afterEach(closeLeftPages);
 after(stopBrowser);
 
 const EXAMPLE = '4 5\n1 2 3\n1 3 1\n2 3 1\n3 4 4\n2 4 2\n';

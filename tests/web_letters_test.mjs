@@ -10,12 +10,12 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 import { isDeepStrictEqual } from 'node:util';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, readUntil, runWithGraph, savingTo, screenTextMatching, serveSite, startBrowser,
-  stopBrowser, typeLine, waitForPrompt, waitUntil,
+  assertCleanAndClose, axeViolations, closeLeftPages, openPage, readUntil, runWithGraph, savingTo, screenTextMatching,
+  serveSite, startBrowser, stopBrowser, typeLine, waitForPrompt, waitUntil,
 } from './web_browser.mjs';
 import { workText } from '../web/model/work_file.js';
 
@@ -26,6 +26,7 @@ before(async () => {
   server = await serveSite();
   await startBrowser();
 });
+afterEach(closeLeftPages);
 after(async () => {
   await stopBrowser();
   server.close();

@@ -9,11 +9,11 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  EXAMPLE_TABLES, assertCleanAndClose, axeViolations, openPage, runWithGraph, savingTo, serveSite, startBrowser, stopBrowser, typeLine,
-  waitForPrompt, waitUntil,
+  EXAMPLE_TABLES, assertCleanAndClose, axeViolations, closeLeftPages, openPage, runWithGraph, savingTo, serveSite,
+  startBrowser, stopBrowser, typeLine, waitForPrompt, waitUntil,
 } from './web_browser.mjs';
 import { workText } from '../web/model/work_file.js';
 
@@ -54,6 +54,7 @@ before(async () => {
   server = await serveSite();
   await startBrowser();
 });
+afterEach(closeLeftPages);
 after(async () => {
   await stopBrowser();
   server.close();

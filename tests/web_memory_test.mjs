@@ -8,15 +8,18 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
-import { assertCleanAndClose, openPage, startBrowser, stopBrowser, waitForPrompt, waitUntil } from './web_browser.mjs';
+import {
+  assertCleanAndClose, closeLeftPages, openPage, startBrowser, stopBrowser, waitForPrompt, waitUntil,
+} from './web_browser.mjs';
 
 let folder;
 before(async () => {
   folder = mkdtempSync(path.join(tmpdir(), 'arbminim-memory-'));
   await startBrowser();
 });
+afterEach(closeLeftPages);
 after(async () => {
   await stopBrowser();
   rmSync(folder, { recursive: true, force: true });

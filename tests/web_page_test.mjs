@@ -10,17 +10,19 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, assertScreen, control, exitStatus, openPage, runWithGraph, savingTo, screen, screenshots, serveSite,
-  startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
+  assertCleanAndClose, assertScreen, closeLeftPages, control, exitStatus, openPage, runWithGraph, savingTo, screen,
+  screenshots, serveSite, startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState,
+  waitUntil,
 } from './web_browser.mjs';
 
 import { seededRandom } from './random_graphs.mjs';
 
 
 before(startBrowser);
+afterEach(closeLeftPages);
 after(stopBrowser);
 
 // The drawn links, as "x-y", and those of the tree.

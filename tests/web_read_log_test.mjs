@@ -7,11 +7,11 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  PATIENCE_MS, assertCleanAndClose, openPage, screen, screenTextMatching, startBrowser, stopBrowser, typeLine, waitForPrompt,
-  waitForScreenLine, waitUntil,
+  PATIENCE_MS, assertCleanAndClose, closeLeftPages, openPage, screen, screenTextMatching, startBrowser, stopBrowser,
+  typeLine, waitForPrompt, waitForScreenLine, waitUntil,
 } from './web_browser.mjs';
 
 let folder;
@@ -19,6 +19,7 @@ before(async () => {
   await startBrowser();
   folder = mkdtempSync(path.join(tmpdir(), 'arbminim-read-log-'));
 });
+afterEach(closeLeftPages);
 after(async () => {
   await stopBrowser();
   rmSync(folder, { recursive: true, force: true });

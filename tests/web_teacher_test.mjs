@@ -6,11 +6,11 @@
 // ARBMINIM_SITE: the built site's folder; ARBMINIM_CHROMIUM: the browser.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
 import {
-  assertCleanAndClose, axeViolations, openPage, readUntil, runWithGraph, screen, serveSite, startBrowser, stopBrowser, typeLine,
-  waitForPrompt, waitForScreenLine, waitForState, waitUntil,
+  assertCleanAndClose, axeViolations, closeLeftPages, openPage, readUntil, runWithGraph, screen, serveSite,
+  startBrowser, stopBrowser, typeLine, waitForPrompt, waitForScreenLine, waitForState, waitUntil,
 } from './web_browser.mjs';
 
 const readProjectFile = (name) => readFileSync(new URL(`../${name}`, import.meta.url), 'utf8');
@@ -24,6 +24,7 @@ before(async () => {
   await startBrowser();
   server = await serveSite();
 });
+afterEach(closeLeftPages);
 after(async () => {
   server?.close();
   await stopBrowser();
