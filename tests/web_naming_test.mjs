@@ -135,6 +135,9 @@ describe('answers in either naming', () => {
       ['C B E', 'unreadable', 'E is not a node: the nodes are A to D.'],
       ['- c a 9', 'unreadable', '9 is neither 0 nor a node: the nodes are A to D.'],
       ['C, B; D', 'unreadable', 'Only nodes, as numbers or letters, separated by blanks, can be checked.'],
+      ['', 'unreadable', 'Type a join order (the start node first or left out) or a parent list (4 letters).'],
+      ['- C A B D', 'unreadable', '5 letters: a parent list has 4, one for each node, and a join order at most 4, ' +
+        'the start node first.'],
     ];
     useNaming('letters');
     for (const [text, verdict, said] of cases) {
@@ -145,6 +148,11 @@ describe('answers in either naming', () => {
     assert.equal(
       checkWork(EXAMPLE.steps, EXAMPLE.graph, '- A A B').say(),
       'Nodul B: muchia dumneavoastră este B-A, costul 3; a programului este B-C, costul 1.',
+    );
+    assert.equal(
+      checkWork(EXAMPLE.steps, EXAMPLE.graph, '- C A B D').say(),
+      '5 litere: o listă de părinți are 4, câte un părinte pentru fiecare nod, iar o ordine de intrare cel mult 4, ' +
+        'cu nodul de început primul.',
     );
     useNaming('numbers');
     assert.equal(checkWork(EXAMPLE.steps, EXAMPLE.graph, '- c a b').verdict, 'same', 'letters with numbers shown');

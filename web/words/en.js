@@ -253,10 +253,12 @@ const en = {
     parentDiffers: (node, mine, cost, program) =>
       `Node ${nodeName(node)}: your link is ${nodeName(node)}-${nodeName(mine)}, cost ${cost}; ${program}.`,
     unreadable: {
-      empty: (n) => `Type a join order (the start node first or left out) or a parent list (${n} numbers).`,
+      empty: (n) =>
+        `Type a join order (the start node first or left out) or a parent list (${n} ${en.naming.items[naming]}).`,
       'not-number': () => 'Only nodes, as numbers or letters, separated by blanks, can be checked.',
       count: (n, count) =>
-        `${count} numbers: a parent list has ${n}, one for each node, and a join order at most ${n}, the start node first.`,
+        `${count} ${en.naming.items[naming]}: a parent list has ${n}, one for each node, ` +
+        `and a join order at most ${n}, the start node first.`,
       range: (number, low, n, asParents) =>
         asParents
           ? `${number} is neither 0 nor a node: the nodes are ${nodeName(1)} to ${nodeName(n)}.`
@@ -275,6 +277,7 @@ const en = {
   naming: {
     lower: { numbers: 'the lower number', letters: 'the earlier letter' },
     lowerNode: { numbers: 'a lower-numbered node', letters: 'a node with an earlier letter' },
+    items: { numbers: 'numbers', letters: 'letters' },
     key: (pairs) => `The terminal and arbminim.txt number the nodes: ${pairs.join(', ')}.`,
     treeExample: 'says node 2 (B) hangs from 3 (C), 3 (C) from 1 (A), 4 (D) from 2 (B)',
   },

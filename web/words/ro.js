@@ -257,11 +257,12 @@ const ro = {
       `Nodul ${nodeName(node)}: muchia dumneavoastră este ${nodeName(node)}-${nodeName(mine)}, costul ${cost}; ${program}.`,
     unreadable: {
       empty: (n) =>
-        `Scrieți o ordine de intrare (cu nodul de început primul sau fără el) sau o listă de părinți (${n} numere).`,
+        `Scrieți o ordine de intrare (cu nodul de început primul sau fără el) sau o listă de părinți ` +
+        `(${n} ${ro.naming.items[naming]}).`,
       'not-number': () => 'Se pot verifica doar noduri, ca numere sau litere, despărțite prin spații.',
       count: (n, count) =>
-        `${count} numere: o listă de părinți are ${n}, câte unul pentru fiecare nod, iar o ordine de intrare ` +
-        `cel mult ${n}, cu nodul de început primul.`,
+        `${count} ${ro.naming.items[naming]}: o listă de părinți are ${n}, ` +
+        `câte un părinte pentru fiecare nod, iar o ordine de intrare cel mult ${n}, cu nodul de început primul.`,
       range: (number, low, n, asParents) =>
         asParents
           ? `${number} nu este nici 0, nici un nod: nodurile sunt de la ${nodeName(1)} la ${nodeName(n)}.`
@@ -281,6 +282,7 @@ const ro = {
   naming: {
     lower: { numbers: 'numărul cel mai mic', letters: 'litera dintâi în alfabet' },
     lowerNode: { numbers: 'un nod cu număr mai mic', letters: 'un nod cu o literă anterioară' },
+    items: { numbers: 'numere', letters: 'litere' },
     key: (pairs) => `Terminalul și arbminim.txt numerotează nodurile: ${pairs.join(', ')}.`,
     treeExample: 'spune că nodul 2 (B) atârnă de 3 (C), 3 (C) de 1 (A), 4 (D) de 2 (B)',
   },
