@@ -273,7 +273,7 @@ const en = {
     noSuchStart: (start, n) =>
       `The link’s start node, ${nodeName(start)}, is not a node of this graph (${nodeName(1)} to ${nodeName(n)}): type a start node, or click one.`,
   },
-  // Where the nodes are named by letters: the tie rule, and the key to the program's numbers.
+  // Where the nodes are named by letters: the tie rule, what a typed list holds, and the key to the program's numbers.
   naming: {
     lower: { numbers: 'the lower number', letters: 'the earlier letter' },
     lowerNode: { numbers: 'a lower-numbered node', letters: 'a node with an earlier letter' },

@@ -278,7 +278,7 @@ const ro = {
       `Nodul de început al legăturii, ${nodeName(start)}, nu este un nod al acestui graf (${nodeName(1)} până la ${nodeName(n)}): ` +
       'scrieți un nod de început sau faceți clic pe unul.',
   },
-  // Unde nodurile sunt numite prin litere: regula costurilor egale și cheia numerelor programului.
+  // Unde nodurile sunt numite prin litere: regula costurilor egale, ce cuprinde o listă scrisă și cheia numerelor programului.
   naming: {
     lower: { numbers: 'numărul cel mai mic', letters: 'litera dintâi în alfabet' },
     lowerNode: { numbers: 'un nod cu număr mai mic', letters: 'un nod cu o literă anterioară' },
